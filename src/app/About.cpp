@@ -1,0 +1,51 @@
+#include "app/About.h"
+
+#include <QPainter>
+
+#include "artwork/WindowArt.h"
+#include "platform/widgets/Services.h"
+
+namespace vuvudi {
+
+about::about(Services& services) : Form(services, kFormName) {
+    setWindowTitle("About Zelpo Zavar Vuvudi");
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+
+    Label3 = new Label(this, QString("Visit us online at ") + kWebAddress);
+    placeTwips(Label3, 0, 1680, 13530, 480);
+    Label3->setFont(vbFont("Arial", 15.75, true));
+    Label3->setForeColor(Qt::white);
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setCursor(Qt::PointingHandCursor);
+
+    Image1 = new Image(this);
+    placeTwips(Image1, 120, 5880, 1755, 855);
+    Image1->setArtwork(QPixmap::fromImage(artwork::versionBadge(Image1->size())), "Version");
+
+    ExitButton = new Image(this);
+    placeTwips(ExitButton, 12240, 5760, 1050, 1005);
+    ExitButton->setArtwork(QPixmap::fromImage(artwork::exitCross(ExitButton->size())), "ExitCross");
+    ExitButton->setCursor(Qt::PointingHandCursor);
+
+    connect(Label3, &Label::clicked, this, &about::Label3_Click);
+    connect(ExitButton, &Image::clicked, this, &about::ExitButton_Click);
+}
+
+void about::Form_Load() {
+    setSizeTwips(13530, 7365);
+    centreOnScreen();
+}
+
+// The shell opens only http and https addresses; when it cannot, nothing happens.
+void about::Label3_Click() { services_.shell.open(kWebAddress); }
+
+void about::ExitButton_Click() { Unload(); }
+
+void about::paintEvent(QPaintEvent*) {
+    if (background_.size() != size()) background_ = artwork::aboutBackground(size());
+    QPainter p(this);
+    p.drawImage(0, 0, background_);
+}
+
+}  // namespace vuvudi

@@ -1,0 +1,152 @@
+#include "app/Welcome.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "artwork/Artwork.h"
+#include "artwork/WindowArt.h"
+#include "platform/widgets/Forms.h"
+#include "platform/widgets/Services.h"
+
+namespace vuvudi {
+
+Welcome::Welcome(Services& services) : Form(services, kFormName) {
+    setWindowTitle("Welcome To Zelpo Zavar Vuvudi");
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setFocusPolicy(Qt::StrongFocus);
+
+    GameOptions = new PictureBox(this);
+    placeTwips(GameOptions, 240, 1440, 10900, 5380);
+    GameOptions->setArtwork(QPixmap::fromImage(artwork::welcomePanel(GameOptions->size())),
+                            "WelcomePanel");
+
+    GameHeader = new Image(GameOptions);
+    placeTwips(GameHeader, 360, 120, 10215, 1080);
+    GameHeader->setArtwork(QPixmap::fromImage(artwork::banner("Choose your game", GameHeader->size())),
+                           "ChooseYourGame");
+
+    auto makeButton = [this](QWidget* parent, double left, double top, double w, double h,
+                             const QString& words, const QString& name, const QColor& colour) {
+        auto* image = new Image(parent);
+        placeTwips(image, left, top, w, h);
+        image->setArtwork(QPixmap::fromImage(artwork::button(words, image->size(), colour)), name);
+        image->setCursor(Qt::PointingHandCursor);
+        return image;
+    };
+
+    Choose75NumberZavar = new Image(GameOptions);
+    placeTwips(Choose75NumberZavar, 360, 1320, 10215, 2640);
+    Choose75NumberZavar->setArtwork(
+        QPixmap::fromImage(artwork::gameChoice75(Choose75NumberZavar->size())), "Choose75");
+    Choose75NumberZavar->setCursor(Qt::PointingHandCursor);
+
+    Choose90NumberZavarButton = new Image(GameOptions);
+    placeTwips(Choose90NumberZavarButton, 360, 1320, 10215, 2640);
+    Choose90NumberZavarButton->setArtwork(
+        QPixmap::fromImage(artwork::gameChoice90(Choose90NumberZavarButton->size())), "Choose90");
+    Choose90NumberZavarButton->setCursor(Qt::PointingHandCursor);
+
+    StartZavarButton = makeButton(GameOptions, 360, 4080, 2760, 1080, "Start", "Start",
+                                  artwork::palette::kGreen);
+    SwitchGameButton = makeButton(GameOptions, 3360, 4080, 4920, 1080, "Choose Another Zavar",
+                                  "ChooseAnother", artwork::palette::kRoyal);
+    PrintZavarPatternButton = makeButton(GameOptions, 8520, 4080, 2055, 1080, "Print Pattern",
+                                         "PrintPattern", artwork::palette::kRoyal);
+    Exit = makeButton(this, 3120, 8160, 5040, 900, "Exit!", "Exit", artwork::palette::kRed);
+
+    connect(SwitchGameButton, &Image::clicked, this, &Welcome::SwitchGameButton_Click);
+    connect(StartZavarButton, &Image::clicked, this, &Welcome::StartZavarButton_Click);
+    connect(Choose75NumberZavar, &Image::clicked, this, &Welcome::Choose75NumberZavar_Click);
+    connect(Choose90NumberZavarButton, &Image::clicked, this,
+            &Welcome::Choose90NumberZavarButton_Click);
+    connect(PrintZavarPatternButton, &Image::clicked, this, &Welcome::PrintZavarPatternButton_Click);
+    connect(Exit, &Image::clicked, this, &Welcome::Exit_Click);
+}
+
+const QStringList& Welcome::exitOrder() {
+    static const QStringList order = {"about",         "Zavar75V3",      "Zavar90",
+                                      "CalledNumberORDER", "CardTracking", "ChooseGame",
+                                      "ChooseGame90",  "CustomGame",     "CustomSaved",
+                                      "HelpStuff",     "PrintPattern90", "ShortCuts2",
+                                      "ShowPatternLarge", "Welcome"};
+    return order;
+}
+
+void Welcome::Form_Load() {
+    setSizeTwips(11550, 9750);
+    moveTwips(Choose75NumberZavar, 360, 1320);
+    moveTwips(Choose90NumberZavarButton, 360, 1320);
+    ZavarGameList << "75Zavar" << "90Zavar";
+    SwitchGameButton_Click();
+    centreOnScreen();
+}
+
+void Welcome::SwitchGameButton_Click() { ChoosebingoGame(); }
+
+void Welcome::ChoosebingoGame() {
+    if (!ZavarGameList.isEmpty()) BingGameLBL = ZavarGameList.takeFirst();
+    if (ZavarGameList.isEmpty()) ZavarGameList << "75Zavar" << "90Zavar";
+    if (BingGameLBL == "75Zavar") {
+        Choose75NumberZavar->show();
+        Choose90NumberZavarButton->hide();
+    } else if (BingGameLBL == "90Zavar") {
+        Choose90NumberZavarButton->show();
+        Choose75NumberZavar->hide();
+    }
+}
+
+void Welcome::StartZavarButton_Click() {
+    if (shown(Choose75NumberZavar)) Choose75NumberZavar_Click();
+    if (shown(Choose90NumberZavarButton)) Choose90NumberZavarButton_Click();
+}
+
+// Until a board window exists in this build, its start command opens nothing and the
+// start window stays.
+void Welcome::Choose75NumberZavar_Click() {}
+
+void Welcome::Choose90NumberZavarButton_Click() {}
+
+void Welcome::PrintZavarPatternButton_Click() {
+    if (BingGameLBL == "75Zavar" || shown(Choose75NumberZavar)) {
+        // the card generator opens here
+    }
+    if (BingGameLBL == "90Zavar" || shown(Choose90NumberZavarButton)) {
+        // the 90-number card sheet window opens here
+    }
+}
+
+void Welcome::Exit_Click() {
+    if (exiting_) return;
+    exiting_ = true;
+    for (const QString& name : exitOrder()) forms().unload(name);
+    UnloadAllForms(formName());
+    forms().unload(this);
+}
+
+void Welcome::UnloadAllForms(const QString& keepName) {
+    for (Form* form : forms().openForms())
+        if (form->formName() != keepName) forms().unload(form);
+}
+
+// The close box ends the program as the exit command does: hidden windows must never
+// keep it running with nothing on screen.
+void Welcome::Form_QueryUnload() { Exit_Click(); }
+
+// Enter and Space start the chosen game, as the Start button does.
+void Welcome::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: StartZavarButton_Click(); return;
+    default: Form::keyPressEvent(event);
+    }
+}
+
+void Welcome::paintEvent(QPaintEvent*) {
+    if (background_.size() != size()) background_ = artwork::welcomeBackground(size());
+    QPainter p(this);
+    p.drawImage(0, 0, background_);
+}
+
+}  // namespace vuvudi

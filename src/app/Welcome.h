@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QStringList>
+
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/Form.h"
+
+namespace vuvudi {
+
+// The start window: choose the 75- or the 90-number game, start it, open its card
+// printing window, or end the program.
+class Welcome : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* kFormName = "Welcome";
+    explicit Welcome(Services& services);
+
+    void Form_Load() override;
+    void Form_QueryUnload() override;
+
+    void SwitchGameButton_Click();
+    void ChoosebingoGame();
+    void StartZavarButton_Click();
+    void Choose75NumberZavar_Click();
+    void Choose90NumberZavarButton_Click();
+    void PrintZavarPatternButton_Click();
+    void Exit_Click();
+    void UnloadAllForms(const QString& keepName);
+
+    // The windows the exit command closes first, in this order.
+    static const QStringList& exitOrder();
+
+    // The chosen game, "75Zavar" or "90Zavar".
+    QString BingGameLBL = QStringLiteral("Zavar Game Choosen");
+    // The choices still to come, taken from the front.
+    QStringList ZavarGameList;
+
+    PictureBox* GameOptions;
+    Image* GameHeader;
+    Image* Choose75NumberZavar;
+    Image* Choose90NumberZavarButton;
+    Image* StartZavarButton;
+    Image* SwitchGameButton;
+    Image* PrintZavarPatternButton;
+    Image* Exit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage background_;
+    bool exiting_ = false;
+};
+
+}  // namespace vuvudi

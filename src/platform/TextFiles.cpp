@@ -1,0 +1,130 @@
+#include "platform/TextFiles.h"
+
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace vuvudi {
+
+std::optional<std::string> readWholeFile(const fs::path& file) {
+    std::error_code ec;
+    if (file.empty() || !fs::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return buffer.str();
+}
+
+bool LineWriter::write(const fs::path& file, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return writeRaw(file, text);
+}
+
+bool LineWriter::writeRaw(const fs::path& file, std::string_view text) {
+    if (file.empty() || file.filename().empty()) return false;
+    static std::atomic<unsigned> counter{0};
+    fs::path temp = file;
+    temp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ec;
+            fs::remove(temp, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temp, file, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> ItemReader::parse(std::string_view s) {
+    std::vector<std::string> items;
+    size_t i = 0;
+    const size_t n = s.size();
+    auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    while (i < n) {
+        while (i < n && isBlank(s[i])) ++i;
+        std::string item;
+        if (i < n && s[i] == '"') {
+            ++i;
+            while (i < n && s[i] != '"') item.push_back(s[i++]);
+            if (i < n) ++i;  // closing quote
+            // Whatever stands between the closing quote and the delimiter is dropped.
+            while (i < n && s[i] != ',' && s[i] != '\r' && s[i] != '\n') ++i;
+        } else {
+            while (i < n && s[i] != ',' && s[i] != '\r' && s[i] != '\n') item.push_back(s[i++]);
+            while (!item.empty() && isBlank(item.back())) item.pop_back();
+        }
+        items.push_back(std::move(item));
+        if (i >= n) break;
+        if (s[i] == ',') {
+            ++i;
+            // A comma at the very end of the file ends one more (empty) item.
+            if (i >= n) items.emplace_back();
+        } else {
+            if (s[i] == '\r' && i + 1 < n && s[i + 1] == '\n') ++i;
+            ++i;
+        }
+    }
+    return items;
+}
+
+std::optional<std::vector<std::string>> ItemReader::read(const fs::path& file) {
+    auto content = readWholeFile(file);
+    if (!content) return std::nullopt;
+    return parse(*content);
+}
+
+std::optional<std::string> ItemReader::lastItem(const fs::path& file) {
+    auto items = read(file);
+    if (!items || items->empty()) return std::nullopt;
+    return items->back();
+}
+
+std::vector<std::string> WholeFileReader::split(std::string_view content, LastPiece last) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    while (true) {
+        const size_t lf = content.find('\n', start);
+        if (lf == std::string_view::npos) {
+            pieces.emplace_back(content.substr(start));
+            break;
+        }
+        std::string_view piece = content.substr(start, lf - start);
+        if (!piece.empty() && piece.back() == '\r') piece.remove_suffix(1);
+        pieces.emplace_back(piece);
+        start = lf + 1;
+    }
+    if (last == LastPiece::Drop || (last == LastPiece::DropIfEmpty && pieces.back().empty()))
+        pieces.pop_back();
+    return pieces;
+}
+
+std::optional<std::vector<std::string>> WholeFileReader::read(const fs::path& file,
+                                                              LastPiece last) {
+    auto content = readWholeFile(file);
+    if (!content) return std::nullopt;
+    return split(*content, last);
+}
+
+}  // namespace vuvudi

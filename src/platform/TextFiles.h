@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vuvudi {
+
+// The whole content of a file, or nullopt when it is missing or unreadable.
+std::optional<std::string> readWholeFile(const std::filesystem::path& file);
+
+// Writes one value a line, each line ended by CR LF, the file rewritten whole. The
+// text goes to a temporary file beside the target, which then replaces the target,
+// so a crash never leaves half a file. Returns false when the file could not be
+// written; the old file then stays as it was.
+class LineWriter {
+public:
+    static bool write(const std::filesystem::path& file, const std::vector<std::string>& lines);
+    // Writes `text` as it is (no line ends added), with the same safety.
+    static bool writeRaw(const std::filesystem::path& file, std::string_view text);
+};
+
+// Reads a file item by item: an item ends at a comma or a line end (CR LF, CR or LF),
+// quotes are honoured, blanks around an unquoted item are dropped, and an empty
+// line is an item with the empty value.
+class ItemReader {
+public:
+    static std::vector<std::string> parse(std::string_view content);
+    // nullopt when the file is missing or unreadable.
+    static std::optional<std::vector<std::string>> read(const std::filesystem::path& file);
+    // Where one value is expected: the last item read, or nullopt when the file is
+    // missing, unreadable or empty (the caller keeps its built-in value).
+    static std::optional<std::string> lastItem(const std::filesystem::path& file);
+};
+
+// Reads the whole file split at its line ends. A CR LF file ends with an empty
+// piece after its final CR LF; each caller says what happens to the last piece.
+class WholeFileReader {
+public:
+    enum class LastPiece { Keep, Drop, DropIfEmpty };
+    static std::vector<std::string> split(std::string_view content, LastPiece last);
+    static std::optional<std::vector<std::string>> read(const std::filesystem::path& file,
+                                                        LastPiece last);
+};
+
+}  // namespace vuvudi

@@ -1,0 +1,29 @@
+#include "platform/WebAddress.h"
+
+#include <cctype>
+
+namespace vuvudi {
+
+bool isWebAddress(std::string_view url) {
+    auto startsWithNoCase = [&](std::string_view prefix) {
+        if (url.size() < prefix.size()) return false;
+        for (size_t i = 0; i < prefix.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
+        return true;
+    };
+    size_t hostStart;
+    if (startsWithNoCase("https://"))
+        hostStart = 8;
+    else if (startsWithNoCase("http://"))
+        hostStart = 7;
+    else
+        return false;
+    for (unsigned char c : url)
+        if (c <= 32 || c == 127 || c == '"' || c == '\\' || c == '<' || c == '>' || c == '`')
+            return false;
+    if (hostStart >= url.size()) return false;
+    const char first = url[hostStart];
+    return std::isalnum(static_cast<unsigned char>(first)) || first == '[';
+}
+
+}  // namespace vuvudi

@@ -1,0 +1,63 @@
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/About.h"
+#include "app/HelpStuff.h"
+#include "app/Welcome.h"
+#include "support/WindowSupport.h"
+
+namespace vuvudi {
+namespace {
+
+TEST(Welcome, StartsOnThe75ChoiceAndRotatesWithoutEnd) {
+    test::TestServices t;
+    Welcome& w = t.forms().get<Welcome>();
+    EXPECT_EQ(w.BingGameLBL, "75Zavar");
+    EXPECT_EQ(w.ZavarGameList, QStringList{"90Zavar"});
+    EXPECT_TRUE(Form::shown(w.Choose75NumberZavar));
+    EXPECT_FALSE(Form::shown(w.Choose90NumberZavarButton));
+    for (int i = 1; i <= 5; ++i) {
+        w.SwitchGameButton_Click();
+        const bool ninety = i % 2 == 1;
+        EXPECT_EQ(w.BingGameLBL, ninety ? "90Zavar" : "75Zavar");
+        EXPECT_EQ(Form::shown(w.Choose90NumberZavarButton), ninety);
+        EXPECT_EQ(Form::shown(w.Choose75NumberZavar), !ninety);
+    }
+    EXPECT_EQ(w.width(), Form::px(11550));
+    EXPECT_EQ(w.height(), Form::px(9750));
+}
+
+TEST(Welcome, ExitClosesEveryWindowAndEndsTheProgramWithoutWritingFiles) {
+    test::TestServices t;
+    int ended = 0;
+    t.forms().setOnLastUnloaded([&] { ++ended; });
+    Welcome& w = t.forms().get<Welcome>();
+    t.forms().get<HelpStuff>().Show();
+    t.forms().get<about>();  // loaded hidden
+    const auto before = t.files().snapshot();
+    w.Exit_Click();
+    EXPECT_TRUE(t.forms().openForms().empty());
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(t.files().snapshot(), before);
+}
+
+TEST(Welcome, CloseBoxEndsTheProgramAsExitDoes) {
+    test::TestServices t;
+    int ended = 0;
+    t.forms().setOnLastUnloaded([&] { ++ended; });
+    Welcome& w = t.forms().get<Welcome>();
+    t.forms().get<HelpStuff>();  // hidden windows must not keep the program running
+    w.Show();
+    w.close();
+    EXPECT_TRUE(t.forms().openForms().empty());
+    EXPECT_EQ(ended, 1);
+}
+
+TEST(Welcome, ExitClosesInTheFixedOrderThenTheRest) {
+    EXPECT_EQ(Welcome::exitOrder().front(), "about");
+    EXPECT_EQ(Welcome::exitOrder().back(), "Welcome");
+    EXPECT_EQ(Welcome::exitOrder().size(), 14);
+}
+
+}  // namespace
+}  // namespace vuvudi

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/widgets/Forms.h"
+#include "platform/widgets/Services.h"
+#include "support/LogicSupport.h"
+
+namespace vuvudi::test {
+
+class RecordingSound final : public Sound {
+public:
+    void play(const std::filesystem::path& file) override { played.push_back(file); }
+    std::vector<std::filesystem::path> played;
+};
+
+class RecordingPrinter final : public Printer {
+public:
+    bool printPicture(const QImage& picture, QPoint topLeftTwips) override {
+        pages.push_back(picture);
+        positions.push_back(topLeftTwips);
+        return hasPrinter;
+    }
+    bool hasPrinter = true;
+    std::vector<QImage> pages;
+    std::vector<QPoint> positions;
+};
+
+class RecordingMessageBox final : public MessageBox {
+public:
+    void show(const QString& text, const QString& caption) override {
+        shown.push_back(text);
+        captions.push_back(caption);
+    }
+    bool askYesNo(const QString& text, const QString& caption) override {
+        asked.push_back(text);
+        captions.push_back(caption);
+        return answer;
+    }
+    bool answer = true;
+    std::vector<QString> shown;
+    std::vector<QString> asked;
+    std::vector<QString> captions;
+};
+
+class RecordingShell final : public Shell {
+public:
+    bool open(const std::string& url) override;
+    std::vector<std::string> requested;  // every address asked for
+    std::vector<std::string> opened;     // those that would reach the system
+};
+
+// Everything a window needs, with fakes, on a program folder laid out as installed.
+struct TestServices {
+    TestServices();
+    ~TestServices();
+    InstalledProgramFolder installed;
+    ScriptedRandom random;
+    RecordingSound sound;
+    RecordingPrinter printer;
+    RecordingMessageBox messages;
+    RecordingShell shell;
+    std::unique_ptr<Services> services;
+    Forms& forms() { return services->forms(); }
+    TempFolder& files() { return installed.temp(); }
+};
+
+// Runs the event loop until deferred deletions and posted events are done.
+void processEvents();
+
+// Saves a picture of the window as <name>.png in build/screens (or in the folder
+// VUVUDI_SCREENS names; none when it is set empty).
+void saveScreen(QWidget& window, const QString& name);
+
+}  // namespace vuvudi::test
