@@ -1,0 +1,88 @@
+#include "patterns/CustomPatternFile.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/TextFiles.h"
+
+namespace vuvudi {
+
+namespace {
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::array<std::string, kCells> allBlue() {
+    std::array<std::string, kCells> words;
+    words.fill(std::string(kBlueCell));
+    return words;
+}
+
+}  // namespace
+
+CellSet CustomPattern::redCells() const {
+    CellSet set;
+    for (int i = 0; i < kCells; ++i)
+        if (words[i] == kRedCell) set.insert(i);
+    return set;
+}
+
+ColumnSet CustomPattern::greyLetters() const {
+    ColumnSet set;
+    for (int column = 0; column < 5; ++column) {
+        bool grey = true;
+        for (int row = 0; row < 5; ++row) grey = grey && words[cellIndex(column, row)] == kGreyCell;
+        if (grey) set.insert(column);
+    }
+    return set;
+}
+
+std::string CustomPatternFile::nameProblem(std::string_view name) {
+    std::string problem = plainNameProblem(name);
+    if (problem.empty() && equalsIgnoringCase(name, kSavedPatternListName))
+        problem = "That name belongs to the list of saved patterns.";
+    return problem;
+}
+
+std::optional<std::filesystem::path> CustomPatternFile::path(const ProgramFolder& folder,
+                                                             std::string_view name) {
+    if (!nameProblem(name).empty()) return std::nullopt;
+    return folder.fileIn(kCustomGamesFolder, name, ".txt");
+}
+
+CustomPatternFile::Result CustomPatternFile::read(const ProgramFolder& folder, std::string_view name) {
+    Result result;
+    result.pattern.name = std::string(name);
+    result.pattern.words = allBlue();
+
+    const std::string problem = nameProblem(name);
+    const auto file = problem.empty() ? folder.fileIn(kCustomGamesFolder, name, ".txt") : std::nullopt;
+    if (!file) {
+        result.status = Status::Refused;
+        result.message = "\"" + std::string(name) + "\" cannot be played as a custom pattern. " +
+                         (problem.empty() ? "The name is not a plain name." : problem) +
+                         " The current game stays in play.";
+        return result;
+    }
+    const auto lines = WholeFileReader::read(*file, WholeFileReader::LastPiece::DropIfEmpty);
+    if (!lines) {
+        result.status = Status::Missing;
+        result.message = "The custom pattern \"" + std::string(name) +
+                         "\" could not be found: its file CustomGames\\" + std::string(name) +
+                         ".txt is missing or cannot be read. The current game stays in play.";
+        return result;
+    }
+    result.status = Status::Read;
+    const size_t count = std::min<size_t>(lines->size(), kCells);
+    for (size_t i = 0; i < count; ++i) {
+        const std::string& word = (*lines)[i];
+        if (word == kRedCell || word == kGreyCell) result.pattern.words[i] = word;
+    }
+    return result;
+}
+
+}  // namespace vuvudi
