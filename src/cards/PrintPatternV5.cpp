@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QSignalBlocker>
+#include <vector>
 
 #include "artwork/Artwork.h"
 #include "artwork/CardArt.h"

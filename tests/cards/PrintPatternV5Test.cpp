@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -102,7 +103,6 @@ TEST_F(CardGeneratorWindow, ListsTheSavedCustomPatternsAfterTheBuiltInGames) {
 TEST_F(CardGeneratorWindow, EachChoiceOfCardsPerPageArrangesTheFramesAndMakesAPage) {
     PrintPatternV5& w = open();
     const QString oldCaption = w.CardFr[3]->caption();
-    const auto oldCell = w.previewCell(6, 0, 1)->caption();
     w.OneCard_Click();
     EXPECT_EQ(w.CardsPerPage, 1);
     EXPECT_TRUE(Form::shown(w.CardFr[0]));
@@ -111,7 +111,6 @@ TEST_F(CardGeneratorWindow, EachChoiceOfCardsPerPageArrangesTheFramesAndMakesAPa
     EXPECT_EQ(w.CardFr[3]->caption(), oldCaption) << "hidden frames keep their captions";
     EXPECT_EQ(cardFiles(), 7);
     EXPECT_EQ(t.files().read("GeneratedCards/" + w.RdnLBL[0].toStdString() + ".txt"), previewText(w, 1));
-    Q_UNUSED(oldCell);
 
     w.FourCard_Click();
     w.FourCard_Click();  // the count in force makes a page all the same
