@@ -5,6 +5,7 @@
 
 #include "artwork/Artwork.h"
 #include "artwork/WindowArt.h"
+#include "cards/PrintPatternV5.h"
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Services.h"
 
@@ -108,9 +109,7 @@ void Welcome::Choose75NumberZavar_Click() {}
 void Welcome::Choose90NumberZavarButton_Click() {}
 
 void Welcome::PrintZavarPatternButton_Click() {
-    if (BingGameLBL == "75Zavar" || shown(Choose75NumberZavar)) {
-        // the card generator opens here
-    }
+    if (BingGameLBL == "75Zavar" || shown(Choose75NumberZavar)) forms().get<PrintPatternV5>().Show();
     if (BingGameLBL == "90Zavar" || shown(Choose90NumberZavarButton)) {
         // the 90-number card sheet window opens here
     }
