@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,10 @@ public:
     void randomize() override;
 
 private:
-    std::mt19937_64 engine_;
+    std::uint64_t next();
+    // xoshiro256**: fast, well-mixed, and seeded in a few steps (a card page
+    // re-seeds dozens of times).
+    std::uint64_t s_[4] = {};
     std::uint64_t reseeds_ = 0;
 };
 
