@@ -10,7 +10,7 @@ if [ "${1:-}" != "--on-screen" ]; then
   for tool in xvfb-run xdotool; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (bash tools/install-deps.sh)"; exit 1; }
   done
-  exec timeout --kill-after=10 120 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --on-screen "$program"
+  exec timeout --kill-after=10 120 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" --on-screen "$program"
 fi
 
 program="$2"
