@@ -73,13 +73,18 @@ double drawBall(QPainter& p, QPointF centre, double radius, const QColor& colour
 }
 
 void drawHeading(QPainter& p, const QRectF& band, const QString& words) {
-    drawFittedLettering(p, band.adjusted(band.height() * 0.4, band.height() * 0.18, -band.height() * 0.4,
-                                         -band.height() * 0.18),
-                        words, palette::kGold, QColor(0, 0, 0, 200), std::max(1.0, band.height() / 14));
+    drawFittedLettering(
+        p,
+        band.adjusted(band.height() * 0.4, band.height() * 0.18, -band.height() * 0.4, -band.height() * 0.18),
+        words, palette::kGold, QColor(0, 0, 0, 200), std::max(1.0, band.height() / 14));
 }
 
-QColor ballColour(int number) { return letterColour((number - 1) / 15); }
+QColor ballColour(int number) {
+    return letterColour((number - 1) / 15);
+}
 
-QChar ballLetter(int number) { return QStringLiteral("BINGO")[std::clamp((number - 1) / 15, 0, 4)]; }
+QChar ballLetter(int number) {
+    return QStringLiteral("BINGO")[std::clamp((number - 1) / 15, 0, 4)];
+}
 
 }  // namespace vuvudi::artwork::kit

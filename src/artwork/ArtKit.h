@@ -16,8 +16,7 @@ QImage blankPicture(QSize size);
 // A framed display panel filling `rect`: a dark gradient with a gold (or, when `quiet`,
 // a silver) frame.
 void drawPanel(QPainter& p, const QRectF& rect, bool quiet = false);
-void drawPanel(QPainter& p, const QRectF& rect, const QColor& top, const QColor& bottom,
-               const QColor& frame);
+void drawPanel(QPainter& p, const QRectF& rect, const QColor& top, const QColor& bottom, const QColor& frame);
 
 // A glossy ball of `colour` with a white disc in its middle; returns the disc's radius.
 double drawBall(QPainter& p, QPointF centre, double radius, const QColor& colour);

@@ -53,7 +53,9 @@ QImage schemeBackground(QSize size, const Tones& tones) {
 
 }  // namespace
 
-QImage sidebarBackground(Scheme scheme, QSize size) { return schemeBackground(size, sidebarTones(scheme)); }
+QImage sidebarBackground(Scheme scheme, QSize size) {
+    return schemeBackground(size, sidebarTones(scheme));
+}
 
 QImage gameListBackground(Scheme scheme, QSize size) {
     QImage image = schemeBackground(size, gameListTones(scheme));
@@ -65,7 +67,9 @@ QImage gameListBackground(Scheme scheme, QSize size) {
     return image;
 }
 
-QImage boardBackground(Scheme scheme, QSize size) { return schemeBackground(size, boardTones(scheme)); }
+QImage boardBackground(Scheme scheme, QSize size) {
+    return schemeBackground(size, boardTones(scheme));
+}
 
 QImage print90Background(QSize size) {
     const Tones purple{QColor(0x3a, 0x14, 0x5c), QColor(0x6a, 0x2c, 0x94)};
@@ -87,8 +91,9 @@ QImage print90Background(QSize size) {
     p.setPen(QPen(palette::kGold, 3));
     p.setBrush(palette::kCream);
     p.drawRoundedRect(sheet.adjusted(-4, -4, 4, 4), 10, 10);
-    drawFittedLettering(p, sheet.adjusted(sheet.width() * 0.15, sheet.height() * 0.4, -sheet.width() * 0.15,
-                                          -sheet.height() * 0.4),
+    drawFittedLettering(p,
+                        sheet.adjusted(sheet.width() * 0.15, sheet.height() * 0.4, -sheet.width() * 0.15,
+                                       -sheet.height() * 0.4),
                         "Click Generate Zavar Cards to deal a sheet", QColor(0x6a, 0x2c, 0x94));
 
     // The left column above the buttons: a ball of the 90-number game and what to do.

@@ -14,12 +14,16 @@ namespace vuvudi::artwork {
 
 namespace {
 
-const QColor kInk(0x0b, 0x14, 0x33);             // numbers on the white disc
+const QColor kInk(0x0b, 0x14, 0x33);  // numbers on the white disc
 const QColor kOutline(0, 0, 0, 220);
 const QStringList kWidestNumbers = {"88", "75", "48"};
 
-bool isPrevious(BallSet set) { return set == BallSet::Previous || set == BallSet::BigPrevious; }
-bool isBig(BallSet set) { return set == BallSet::BigCurrent || set == BallSet::BigPrevious; }
+bool isPrevious(BallSet set) {
+    return set == BallSet::Previous || set == BallSet::BigPrevious;
+}
+bool isBig(BallSet set) {
+    return set == BallSet::BigCurrent || set == BallSet::BigPrevious;
+}
 
 // The area below the "Last Number" heading of a previous-ball picture, or the whole
 // picture for the current ball.
@@ -65,11 +69,11 @@ void drawBigBall(QPainter& p, const QRectF& body, int number, bool quiet) {
 void drawLines(QPainter& p, const QRectF& box, const QStringList& lines, const QColor& colour) {
     const double outline = std::max(1.0, box.height() / 40);
     const double lineHeight = box.height() / lines.size();
-    const double cap = std::min(fittingCapHeight(lines, QSizeF(box.width(), lineHeight * 0.72), outline),
-                                lineHeight * 0.5);
+    const double cap =
+        std::min(fittingCapHeight(lines, QSizeF(box.width(), lineHeight * 0.72), outline), lineHeight * 0.5);
     for (int i = 0; i < lines.size(); ++i)
-        drawLettering(p, QPointF(box.center().x(), box.top() + lineHeight * (i + 0.5)), lines[i], cap,
-                      colour, kOutline, outline);
+        drawLettering(p, QPointF(box.center().x(), box.top() + lineHeight * (i + 0.5)), lines[i], cap, colour,
+                      kOutline, outline);
 }
 
 }  // namespace
@@ -106,7 +110,8 @@ QImage startBallPicture(BallSet set, QSize size) {
     p.setPen(QPen(QColor(255, 255, 255, 90), 1, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(keyPlace.adjusted(0.5, 0.5, -0.5, -0.5), key.width() * 0.15, key.width() * 0.15);
-    const QRectF rest(w * 0.05, keyPlace.bottom() + h * 0.04, w * 0.9, h * 0.95 - keyPlace.bottom() - h * 0.04);
+    const QRectF rest(w * 0.05, keyPlace.bottom() + h * 0.04, w * 0.9,
+                      h * 0.95 - keyPlace.bottom() - h * 0.04);
     drawLines(p, rest, {"to call the", "first number"}, palette::kCream);
     return image;
 }
@@ -119,8 +124,7 @@ QImage newGameBallPicture(QSize size) {
     kit::drawHeading(p, QRectF(0, h * 0.04, w, h * 0.3), "NEW GAME");
     // Kept clear of the key symbol's place at the right.
     const double right = sizes::kKeyOverCurrentLeft / 15.0 - 4;
-    drawLines(p, QRectF(w * 0.06, h * 0.36, right - w * 0.06, h * 0.56), {"Ready", "to call"},
-              Qt::white);
+    drawLines(p, QRectF(w * 0.06, h * 0.36, right - w * 0.06, h * 0.56), {"Ready", "to call"}, Qt::white);
     return image;
 }
 
@@ -137,8 +141,8 @@ QImage noPreviousBallPicture(BallSet set, const QString& words, QSize size) {
         p.drawEllipse(body.center(), radius, radius);
         return image;
     }
-    const QRectF box = body.adjusted(body.width() * 0.1, body.height() * 0.2, -body.width() * 0.1,
-                                     -body.height() * 0.2);
+    const QRectF box =
+        body.adjusted(body.width() * 0.1, body.height() * 0.2, -body.width() * 0.1, -body.height() * 0.2);
     drawLines(p, box, {words}, QColor(0xd8, 0xdd, 0xea));
     return image;
 }

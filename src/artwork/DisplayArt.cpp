@@ -1,8 +1,8 @@
 // The small displays of the board: call count, countdown, speed, pattern titles, key
 // icons and tiles, language symbols and banners.
 #include <QLinearGradient>
-#include <QPainterPath>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 
 #include "artwork/ArtKit.h"
@@ -24,8 +24,8 @@ QImage numberDisplay(const QString& text, const QStringList& widest, QSize size,
     const QRectF all(0, 0, size.width(), size.height());
     kit::drawPanel(p, all, top, bottom, frame);
     const double outline = std::max(1.0, size.height() / 22.0);
-    const QRectF box = all.adjusted(size.width() * 0.1, size.height() * 0.16, -size.width() * 0.1,
-                                    -size.height() * 0.16);
+    const QRectF box =
+        all.adjusted(size.width() * 0.1, size.height() * 0.16, -size.width() * 0.1, -size.height() * 0.16);
     drawLettering(p, box.center(), text, fittingCapHeight(widest, box.size(), outline), ink, kOutline,
                   outline);
     return image;
@@ -97,8 +97,9 @@ QImage keyPicture(QChar letter, QSize size, const KeyLook& look) {
     p.setBrush(QColor(255, 255, 255, 40));
     p.drawRoundedRect(face, radius * 0.7, radius * 0.7);
     const double outline = std::max(0.8, size.height() * look.outlineShare);
-    drawLettering(p, face.center(), QString(letter), fittingCapHeight({"W", "M"}, face.size(), outline) * 0.95,
-                  Qt::white, look.outline, outline);
+    drawLettering(p, face.center(), QString(letter),
+                  fittingCapHeight({"W", "M"}, face.size(), outline) * 0.95, Qt::white, look.outline,
+                  outline);
     return image;
 }
 
@@ -126,7 +127,8 @@ void frenchFlag(QPainter& p, const QRectF& r) {
 
 void spanishFlag(QPainter& p, const QRectF& r) {
     p.fillRect(r, QColor(0xc6, 0x0b, 0x1e));
-    p.fillRect(QRectF(r.left(), r.top() + r.height() / 4, r.width(), r.height() / 2), QColor(0xff, 0xc4, 0x00));
+    p.fillRect(QRectF(r.left(), r.top() + r.height() / 4, r.width(), r.height() / 2),
+               QColor(0xff, 0xc4, 0x00));
 }
 
 void drawLanguageBadge(QPainter& p, const QRectF& r, const QString& code) {
@@ -148,8 +150,8 @@ void drawLanguageBadge(QPainter& p, const QRectF& r, const QString& code) {
     p.drawRoundedRect(r, radius, radius);
     const double outline = std::max(1.5, r.height() / 13);
     const QRectF box = r.adjusted(r.width() * 0.1, r.height() * 0.2, -r.width() * 0.1, -r.height() * 0.2);
-    drawLettering(p, box.center(), code, fittingCapHeight({"EN", "FR", "SP"}, box.size(), outline),
-                  Qt::white, QColor(0x05, 0x0a, 0x20), outline);
+    drawLettering(p, box.center(), code, fittingCapHeight({"EN", "FR", "SP"}, box.size(), outline), Qt::white,
+                  QColor(0x05, 0x0a, 0x20), outline);
     p.restore();
 }
 
@@ -175,9 +177,9 @@ QImage patternTitlePicture(const QString& words, QSize size) {
     QPainter p(&image);
     drawTitleBand(p, size);
     const double outline = std::max(1.0, size.height() / 22.0);
-    const QRectF box = QRectF(0, 0, size.width(), size.height())
-                           .adjusted(size.height() * 0.3, size.height() * 0.12, -size.height() * 0.3,
-                                     -size.height() * 0.12);
+    const QRectF box =
+        QRectF(0, 0, size.width(), size.height())
+            .adjusted(size.height() * 0.3, size.height() * 0.12, -size.height() * 0.3, -size.height() * 0.12);
     const QStringList lines = titleLines(words, box.size(), outline);
     const double lineHeight = box.height() / lines.size();
     const double cap = titleCap(lines, box.size(), outline);
@@ -197,9 +199,13 @@ QImage customTitlePicture(QSize size) {
     return image;
 }
 
-QImage keyIconPicture(QChar letter, QSize size) { return keyPicture(letter, size, kIconLook); }
+QImage keyIconPicture(QChar letter, QSize size) {
+    return keyPicture(letter, size, kIconLook);
+}
 
-QImage keyTilePicture(QChar letter, QSize size) { return keyPicture(letter, size, kTileLook); }
+QImage keyTilePicture(QChar letter, QSize size) {
+    return keyPicture(letter, size, kTileLook);
+}
 
 QImage languageSymbolPicture(const QString& code, QSize size) {
     QImage image = kit::blankPicture(size);
@@ -217,8 +223,9 @@ QImage languageBannerPicture(const QString& code, const QString& name, QSize siz
     drawLanguageBadge(p, badge, code);
     const double outline = std::max(1.0, h / 22);
     const QRectF box(badge.right() + h * 0.25, h * 0.14, size.width() - badge.right() - h * 0.5, h * 0.72);
-    drawLettering(p, box.center(), name, fittingCapHeight({"English", "Français", "Español"}, box.size(), outline),
-                  Qt::white, kOutline, outline);
+    drawLettering(p, box.center(), name,
+                  fittingCapHeight({"English", "Français", "Español"}, box.size(), outline), Qt::white,
+                  kOutline, outline);
     return image;
 }
 

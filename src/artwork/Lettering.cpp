@@ -26,8 +26,7 @@ double referenceCapHeight(const QFont& font) {
 
 }  // namespace
 
-double fittingCapHeight(const QStringList& samples, QSizeF box, double outline,
-                        const QString& family) {
+double fittingCapHeight(const QStringList& samples, QSizeF box, double outline, const QString& family) {
     const QFont font = referenceFont(family);
     const double cap = referenceCapHeight(font);
     double widest = 1, tallest = cap;
@@ -44,8 +43,8 @@ double fittingCapHeight(const QStringList& samples, QSizeF box, double outline,
 
 namespace {
 
-void paintPath(QPainter& painter, const QPainterPath& path, QPointF centre, double scale,
-               QPointF origin, const QColor& fill, const QColor& outlineColour, double outline) {
+void paintPath(QPainter& painter, const QPainterPath& path, QPointF centre, double scale, QPointF origin,
+               const QColor& fill, const QColor& outlineColour, double outline) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(centre);
@@ -62,8 +61,7 @@ void paintPath(QPainter& painter, const QPainterPath& path, QPointF centre, doub
 }  // namespace
 
 void drawLettering(QPainter& painter, QPointF centre, const QString& text, double capHeight,
-                   const QColor& fill, const QColor& outlineColour, double outline,
-                   const QString& family) {
+                   const QColor& fill, const QColor& outlineColour, double outline, const QString& family) {
     const QFont font = referenceFont(family);
     const double cap = referenceCapHeight(font);
     QPainterPath path;
@@ -73,17 +71,16 @@ void drawLettering(QPainter& painter, QPointF centre, const QString& text, doubl
               fill, outlineColour, outline);
 }
 
-void drawFittedLettering(QPainter& painter, const QRectF& box, const QString& text,
-                         const QColor& fill, const QColor& outlineColour, double outline,
-                         const QString& family) {
+void drawFittedLettering(QPainter& painter, const QRectF& box, const QString& text, const QColor& fill,
+                         const QColor& outlineColour, double outline, const QString& family) {
     const QFont font = referenceFont(family);
     const double cap = referenceCapHeight(font);
     QPainterPath path;
     path.addText(0, 0, font, text);
     const double capHeight = fittingCapHeight({text}, box.size(), outline, family);
     // Centred on the drawn shape, descenders included.
-    paintPath(painter, path, box.center(), capHeight / cap, path.boundingRect().center(), fill,
-              outlineColour, outline);
+    paintPath(painter, path, box.center(), capHeight / cap, path.boundingRect().center(), fill, outlineColour,
+              outline);
 }
 
 }  // namespace vuvudi::artwork

@@ -22,12 +22,12 @@ double fittingCapHeight(const QStringList& samples, QSizeF box, double outline =
 // Draws `text` centred on `centre` with capitals `capHeight` pixels high, filled with
 // `fill` and outlined `outline` pixels wide (no outline when 0).
 void drawLettering(QPainter& painter, QPointF centre, const QString& text, double capHeight,
-                   const QColor& fill, const QColor& outlineColour = QColor(0, 0, 0, 220),
-                   double outline = 0, const QString& family = kLetteringFamily);
+                   const QColor& fill, const QColor& outlineColour = QColor(0, 0, 0, 220), double outline = 0,
+                   const QString& family = kLetteringFamily);
 
 // Both at once: the text as large as fits `box`, centred in it.
-void drawFittedLettering(QPainter& painter, const QRectF& box, const QString& text,
-                         const QColor& fill, const QColor& outlineColour = QColor(0, 0, 0, 220),
-                         double outline = 0, const QString& family = kLetteringFamily);
+void drawFittedLettering(QPainter& painter, const QRectF& box, const QString& text, const QColor& fill,
+                         const QColor& outlineColour = QColor(0, 0, 0, 220), double outline = 0,
+                         const QString& family = kLetteringFamily);
 
 }  // namespace vuvudi::artwork

@@ -70,7 +70,8 @@ std::vector<InstalledPicture> installedPictures() {
 
     const QString numbers = "\\ResourceFiles\\75Number\\Numbers\\";
     addBallSet(add, numbers, BallSet::Current, sizes::kCurrentBall);
-    add(numbers + "Start.bmp", sizes::kCurrentBall, [](QSize s) { return startBallPicture(BallSet::Current, s); });
+    add(numbers + "Start.bmp", sizes::kCurrentBall,
+        [](QSize s) { return startBallPicture(BallSet::Current, s); });
     add(numbers + "Reset.bmp", sizes::kCurrentBall, [](QSize s) { return newGameBallPicture(s); });
 
     const QString previous = "\\ResourceFiles\\75Number\\PrevNumbers\\";
@@ -89,7 +90,8 @@ std::vector<InstalledPicture> installedPictures() {
     add(bigPrevious + "None.bmp", sizes::kBigBall,
         [](QSize s) { return noPreviousBallPicture(BallSet::BigPrevious, "None", s); });
 
-    addNumbers(add, "\\ResourceFiles\\TopMenuBar\\NumberOfCalls\\", 0, 75, sizes::kCallCount, callCountPicture);
+    addNumbers(add, "\\ResourceFiles\\TopMenuBar\\NumberOfCalls\\", 0, 75, sizes::kCallCount,
+               callCountPicture);
     addNumbers(add, "\\AutoVuvudiNumbers75\\", 0, 20, sizes::kCountdown, countdownPicture);
     addNumbers(add, "\\ResourceFiles\\AutoCallHorizontalSpeeds\\", 2, 20, sizes::kSpeed, speedPicture);
 
@@ -98,7 +100,8 @@ std::vector<InstalledPicture> installedPictures() {
         add(QString("\\GamePatternTitles\\%1.bmp").arg(title.file), sizes::kPatternTitle,
             [words](QSize s) { return patternTitlePicture(words, s); });
     }
-    add("\\GamePatternTitles\\Custom.bmp", sizes::kPatternTitle, [](QSize s) { return customTitlePicture(s); });
+    add("\\GamePatternTitles\\Custom.bmp", sizes::kPatternTitle,
+        [](QSize s) { return customTitlePicture(s); });
 
     for (char c = 'A'; c <= 'Z'; ++c) {
         const QChar letter(c);
@@ -118,16 +121,20 @@ std::vector<InstalledPicture> installedPictures() {
     }
 
     const QString schemes = "\\ResourceFiles\\ColorGreySettings\\";
-    add(schemes + "SidebarGrey.jpg", sizes::kSidebar, [](QSize s) { return sidebarBackground(Scheme::Grey, s); });
+    add(schemes + "SidebarGrey.jpg", sizes::kSidebar,
+        [](QSize s) { return sidebarBackground(Scheme::Grey, s); });
     add(schemes + "GameListBackGREY.jpg", sizes::kGameListPanel,
         [](QSize s) { return gameListBackground(Scheme::Grey, s); });
-    add(schemes + "Zavar75BackGREY.jpg", sizes::kBoardWindow, [](QSize s) { return boardBackground(Scheme::Grey, s); });
-    add(schemes + "Sidebarblue.jpg", sizes::kSidebar, [](QSize s) { return sidebarBackground(Scheme::Colour, s); });
+    add(schemes + "Zavar75BackGREY.jpg", sizes::kBoardWindow,
+        [](QSize s) { return boardBackground(Scheme::Grey, s); });
+    add(schemes + "Sidebarblue.jpg", sizes::kSidebar,
+        [](QSize s) { return sidebarBackground(Scheme::Colour, s); });
     add(schemes + "GameListBackGreen.jpg", sizes::kGameListPanel,
         [](QSize s) { return gameListBackground(Scheme::Colour, s); });
     add(schemes + "Zavar75Backblue.jpg", sizes::kBoardWindow,
         [](QSize s) { return boardBackground(Scheme::Colour, s); });
-    add(schemes + "90NumberPrintBack2.jpg", sizes::kPrint90Window, [](QSize s) { return print90Background(s); });
+    add(schemes + "90NumberPrintBack2.jpg", sizes::kPrint90Window,
+        [](QSize s) { return print90Background(s); });
     return list;
 }
 

@@ -19,21 +19,21 @@ struct TwipsSize {
 };
 
 namespace sizes {
-inline constexpr TwipsSize kCurrentBall{2475, 2250};      // CurrentNumberIMG
-inline constexpr TwipsSize kPreviousBall{2475, 2250};     // LastNumberIMG
-inline constexpr TwipsSize kBigBall{5150, 3660};          // CurrentNumberIMGBIG, LastNumberIMGBIG
-inline constexpr TwipsSize kCallCount{705, 555};          // CallCountIMG
-inline constexpr TwipsSize kCountdown{705, 555};          // countdownnumber, PageNumberIMGPick
-inline constexpr TwipsSize kSpeed{570, 450};              // AutoCallHorizontalSpeed
-inline constexpr TwipsSize kPatternTitle{3240, 645};      // GameTittleBanner2, GameTitleBannerBIGNumber
-inline constexpr TwipsSize kKeyIcon{285, 345};            // the KeyIcon images
-inline constexpr TwipsSize kKeyTile{885, 735};            // BigShortCutSymbolIMG, ShortCutLetterIMG
-inline constexpr TwipsSize kLanguageSymbol{735, 615};     // LanguageSymbol
-inline constexpr TwipsSize kLanguageBanner{2475, 615};    // LanguagePickedBanner
-inline constexpr TwipsSize kSidebar{3460, 8570};          // NumberSidebar, NumberSidebarBIGNUMBER
-inline constexpr TwipsSize kGameListPanel{11275, 7500};   // GameBackBanner
-inline constexpr TwipsSize kBoardWindow{14775, 10370};    // Zavar75V3
-inline constexpr TwipsSize kPrint90Window{15000, 8850};   // PrintPattern90
+inline constexpr TwipsSize kCurrentBall{2475, 2250};     // CurrentNumberIMG
+inline constexpr TwipsSize kPreviousBall{2475, 2250};    // LastNumberIMG
+inline constexpr TwipsSize kBigBall{5150, 3660};         // CurrentNumberIMGBIG, LastNumberIMGBIG
+inline constexpr TwipsSize kCallCount{705, 555};         // CallCountIMG
+inline constexpr TwipsSize kCountdown{705, 555};         // countdownnumber, PageNumberIMGPick
+inline constexpr TwipsSize kSpeed{570, 450};             // AutoCallHorizontalSpeed
+inline constexpr TwipsSize kPatternTitle{3240, 645};     // GameTittleBanner2, GameTitleBannerBIGNumber
+inline constexpr TwipsSize kKeyIcon{285, 345};           // the KeyIcon images
+inline constexpr TwipsSize kKeyTile{885, 735};           // BigShortCutSymbolIMG, ShortCutLetterIMG
+inline constexpr TwipsSize kLanguageSymbol{735, 615};    // LanguageSymbol
+inline constexpr TwipsSize kLanguageBanner{2475, 615};   // LanguagePickedBanner
+inline constexpr TwipsSize kSidebar{3460, 8570};         // NumberSidebar, NumberSidebarBIGNUMBER
+inline constexpr TwipsSize kGameListPanel{11275, 7500};  // GameBackBanner
+inline constexpr TwipsSize kBoardWindow{14775, 10370};   // Zavar75V3
+inline constexpr TwipsSize kPrint90Window{15000, 8850};  // PrintPattern90
 
 // Where the key symbol lies over a start picture (BigShortCutSymbol over CurrentNumberIMG,
 // BigShortCutSymbolIMG over CurrentNumberIMGBIG), in twips from the picture's corner:
@@ -44,9 +44,9 @@ inline constexpr int kKeyOverBigLeft = 3480, kKeyOverBigTop = 1200;
 
 // One installed picture file.
 struct InstalledPicture {
-    QString path;                 // below the program folder, "\" separated, e.g. "\GamePatternTitles\BigX.bmp"
-    QSize size;                   // in pixels
-    std::function<QImage()> draw; // an opaque picture of `size`
+    QString path;  // below the program folder, "\" separated, e.g. "\GamePatternTitles\BigX.bmp"
+    QSize size;    // in pixels
+    std::function<QImage()> draw;  // an opaque picture of `size`
 };
 
 // Every installed picture file of the program folder. The extension of the path names the

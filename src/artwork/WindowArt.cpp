@@ -82,15 +82,11 @@ QImage welcomeBackground(QSize size) {
 
     const QRectF title(at(1200, 150), at(10350, 1330));
     drawFittedLettering(p, title, "Zelpo Zavar Vuvudi", palette::kGold, QColor(0x05, 0x0a, 0x20), 3 * k);
+    // A B ball and an O ball at the ends of the name.
     const double small = 300 / 15.0 * k;
-    const int topBalls[] = {7, 22, 42, 51, 68};
-    for (int i = 0; i < 2; ++i) {
-        const QPointF left = at(650, 740) + QPointF(0, 0);
-        const QPointF right = at(10900, 740);
-        const int n = topBalls[i == 0 ? 0 : 4];
-        const QPointF centre = i == 0 ? left : right;
+    for (const auto& [centre, n] : {std::pair{at(650, 740), 7}, std::pair{at(10900, 740), 68}}) {
         const double disc = kit::drawBall(p, centre, small, kit::ballColour(n));
-        drawLettering(p, centre, QString(kit::ballLetter(n)), disc * 1.0, kit::ballColour(n).darker(140));
+        drawLettering(p, centre, QString(kit::ballLetter(n)), disc, kit::ballColour(n).darker(140));
     }
 
     // Two groups of three balls, each with its letter and number.
@@ -104,14 +100,16 @@ QImage welcomeBackground(QSize size) {
             const double disc = kit::drawBall(p, c, r, kit::ballColour(n));
             drawLettering(p, c - QPointF(0, disc * 0.5), QString(kit::ballLetter(n)), disc * 0.38,
                           kit::ballColour(n).darker(140));
-            drawLettering(p, c + QPointF(0, disc * 0.22), QString::number(n), disc * 0.62, QColor(0x0b, 0x14, 0x33));
+            drawLettering(p, c + QPointF(0, disc * 0.22), QString::number(n), disc * 0.62,
+                          QColor(0x0b, 0x14, 0x33));
         }
     };
     group(at(1560, 8350), {12, 57, 33});
     group(at(9990, 8350), {24, 71, 48});
 
     const QRectF hint(at(3120, 7020), at(8160, 7860));
-    drawFittedLettering(p, hint, "Enter or Space starts the chosen game", palette::kCream, QColor(0, 0, 0, 160), 1.5 * k);
+    drawFittedLettering(p, hint, "Enter or Space starts the chosen game", palette::kCream,
+                        QColor(0, 0, 0, 160), 1.5 * k);
     return image;
 }
 
@@ -128,8 +126,8 @@ QImage welcomePanel(QSize size) {
 
 QImage gameChoice75(QSize size) {
     return gameChoice(size, "75 Number Zavar",
-                      "15 numbers under each of the 5 letters B I N G O.\nEnglish, French or Spanish.", 5,
-                      15, true, QColor(0x1f, 0x4f, 0xb8));
+                      "15 numbers under each of the 5 letters B I N G O.\nEnglish, French or Spanish.", 5, 15,
+                      true, QColor(0x1f, 0x4f, 0xb8));
 }
 
 QImage gameChoice90(QSize size) {
@@ -209,7 +207,9 @@ QImage aboutBackground(QSize size) {
     return image;
 }
 
-QImage versionBadge(QSize size) { return banner("V 5.0", size); }
+QImage versionBadge(QSize size) {
+    return banner("V 5.0", size);
+}
 
 QImage exitCross(QSize size) {
     QImage image = button("", size, palette::kRed);

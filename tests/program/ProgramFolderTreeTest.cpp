@@ -56,17 +56,35 @@ const std::vector<PictureSet>& pictureSets() {
         {"ResourceFiles/75Number/PrevNumbers",
          balls(".bmp") + std::vector<std::string>{"Reset.bmp", "Blank.bmp"}, 2475, 2250},
         {"ResourceFiles/Big75Numbers", balls(".bmp") + std::vector<std::string>{"Start.bmp"}, 5150, 3660},
-        {"ResourceFiles/Big75Numbers/PreviousBIGNumbers", balls(".bmp") + std::vector<std::string>{"None.bmp"},
-         5150, 3660},
+        {"ResourceFiles/Big75Numbers/PreviousBIGNumbers",
+         balls(".bmp") + std::vector<std::string>{"None.bmp"}, 5150, 3660},
         {"ResourceFiles/TopMenuBar/NumberOfCalls", numbers(0, 75, ".bmp"), 705, 555},
         {"AutoVuvudiNumbers75", numbers(0, 20, ".bmp"), 705, 555},
         {"ResourceFiles/AutoCallHorizontalSpeeds", numbers(2, 20, ".bmp"), 570, 450},
         {"GamePatternTitles",
-         {"NoPattern.bmp", "OneLine.bmp", "TwoLines.bmp", "BigX.bmp", "FourCorners.bmp", "FullCard.bmp",
-          "BigT.bmp", "SmallT.bmp", "BigZ.bmp", "BigI.bmp", "BoatAnchor.bmp", "SmallDiamond.bmp",
-          "BigDiamond.bmp", "Kite.bmp", "PitchFork.bmp", "PalmTree.bmp", "Arrow.bmp", "CheckeredBoard.bmp",
-          "AllAroundTheFree.bmp", "PictureFrame.bmp", "Custom.bmp"},
-         3240, 645},
+         {"NoPattern.bmp",
+          "OneLine.bmp",
+          "TwoLines.bmp",
+          "BigX.bmp",
+          "FourCorners.bmp",
+          "FullCard.bmp",
+          "BigT.bmp",
+          "SmallT.bmp",
+          "BigZ.bmp",
+          "BigI.bmp",
+          "BoatAnchor.bmp",
+          "SmallDiamond.bmp",
+          "BigDiamond.bmp",
+          "Kite.bmp",
+          "PitchFork.bmp",
+          "PalmTree.bmp",
+          "Arrow.bmp",
+          "CheckeredBoard.bmp",
+          "AllAroundTheFree.bmp",
+          "PictureFrame.bmp",
+          "Custom.bmp"},
+         3240,
+         645},
         {"ResourceFiles/KeyboardShortCuts", letters(".bmp"), 285, 345},
         {"ResourceFiles/KeyboardShortCuts/Big", letters(".bmp"), 885, 735},
         {"ResourceFiles/LanguageSymbols", {"EN.bmp", "FR.bmp", "SP.bmp"}, 735, 615},
@@ -107,8 +125,8 @@ const std::vector<std::string>& textFiles() {
     return files;
 }
 
-const std::vector<std::string> kHelpFiles = {"GameListHelp.txt",    "PrintCardsHelp.txt", "BigNumberHelp.txt",
-                                             "LanguageHelp.txt",    "GamePatternHelp.txt", "ShortcutHelp.txt",
+const std::vector<std::string> kHelpFiles = {"GameListHelp.txt", "PrintCardsHelp.txt",  "BigNumberHelp.txt",
+                                             "LanguageHelp.txt", "GamePatternHelp.txt", "ShortcutHelp.txt",
                                              "CheckCardHelp.txt"};
 
 std::string firstBytes(const fs::path& file, std::size_t count) {
@@ -119,7 +137,9 @@ std::string firstBytes(const fs::path& file, std::size_t count) {
     return bytes;
 }
 
-int pixels(int twips) { return (twips + 7) / 15; }
+int pixels(int twips) {
+    return (twips + 7) / 15;
+}
 
 TEST(ProgramFolderTree, EveryPictureIsThereAsBmpOrJpegOfItsImageSize) {
     const fs::path root = test::installedFolder();
@@ -210,7 +230,8 @@ TEST(ProgramFolderTree, WritingAgainKeepsTheUsersFilesAndRestoresMissingOnes) {
 
     for (const auto& [name, content] : changed) EXPECT_EQ(files.read(name), content) << name;
     // Missing installed files come back; those there are left alone (still links here).
-    EXPECT_FALSE(QImage(QString::fromStdString((root / "ResourceFiles/75Number/Numbers/N42.bmp").string())).isNull());
+    EXPECT_FALSE(
+        QImage(QString::fromStdString((root / "ResourceFiles/75Number/Numbers/N42.bmp").string())).isNull());
     EXPECT_EQ(files.read("ResourceFiles/HelpFiles/LanguageHelp.txt"),
               *readWholeFile(test::installedFolder() / "ResourceFiles/HelpFiles/LanguageHelp.txt"));
     EXPECT_TRUE(fs::is_symlink(root / "ResourceFiles/75Number/Numbers/N41.bmp"));

@@ -66,7 +66,8 @@ bool savePicture(const QImage& image, const fs::path& target) {
     const bool jpeg = target.extension() == ".jpg";
     fs::path temp = target;
     temp += ".part";
-    if (!image.save(QString::fromStdString(temp.string()), jpeg ? "JPG" : "BMP", jpeg ? 92 : -1)) return false;
+    if (!image.save(QString::fromStdString(temp.string()), jpeg ? "JPG" : "BMP", jpeg ? 92 : -1))
+        return false;
     std::error_code ec;
     fs::rename(temp, target, ec);
     if (ec) fs::remove(temp, ec);
@@ -111,8 +112,8 @@ bool writeSounds(const fs::path& root, const std::string& espeak) {
 bool writeProgramFolder(const fs::path& root, const Options& options) {
     const fs::path res = root / "ResourceFiles";
     bool ok = true;
-    for (const char* folder : {"CustomGames", "ResourceFiles/KeyboardShortCuts/Big", "ResourceFiles/HelpFiles",
-                               "ResourceFiles/GamePlaylistsZelpo"})
+    for (const char* folder : {"CustomGames", "ResourceFiles/KeyboardShortCuts/Big",
+                               "ResourceFiles/HelpFiles", "ResourceFiles/GamePlaylistsZelpo"})
         ok = ensureFolder(root / folder) && ok;
 
     ok = firstContent(res / "CustomizeSettings.txt", {"ON", "ON", "ON", "ON"}) && ok;

@@ -18,8 +18,8 @@ namespace {
 
 struct Language {
     const char* folder;
-    const char* suffix75;   // after the ball label, before ".WAV"
-    const char* suffix90;   // after the number; empty when the 90-number board has no voice
+    const char* suffix75;  // after the ball label, before ".WAV"
+    const char* suffix90;  // after the number; empty when the 90-number board has no voice
     const char* voice;
 };
 
@@ -67,9 +67,9 @@ std::vector<SpokenNumber> spokenNumbers() {
         }
         if (*language.suffix90)
             for (int n = 1; n <= 90; ++n)
-                list.push_back({std::string(language.folder) + "/" + std::to_string(n) + language.suffix90 +
-                                    ".WAV",
-                                language.voice, std::to_string(n)});
+                list.push_back(
+                    {std::string(language.folder) + "/" + std::to_string(n) + language.suffix90 + ".WAV",
+                     language.voice, std::to_string(n)});
     }
     return list;
 }
