@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "artwork/ArtKit.h"
 #include "artwork/Artwork.h"
+#include "artwork/Lettering.h"
 
 namespace vuvudi::artwork {
 
@@ -50,10 +52,10 @@ QImage gameChoice(QSize size, const QString& title, const QString& lines, int ro
     p.setPen(QPen(palette::kGold, 5));
     p.setBrush(g);
     p.drawRoundedRect(r, 24, 24);
-    const QRectF text(r.left() + 24, r.top() + 16, r.width() * 0.48, r.height() * 0.5);
+    const QRectF text(r.left() + 24, r.top() + 14, r.width() * 0.48, r.height() * 0.44);
     p.setFont(fittingFont(title, text, true, "Liberation Sans", Qt::AlignLeft | Qt::AlignVCenter));
     drawOutlinedText(p, text, title, Qt::white, QColor(0, 0, 0, 200), Qt::AlignLeft | Qt::AlignVCenter);
-    const QRectF sub(r.left() + 24, text.bottom() + 4, r.width() * 0.48, r.height() * 0.4);
+    const QRectF sub(r.left() + 24, text.bottom() + 2, r.width() * 0.48, r.bottom() - text.bottom() - 18);
     p.setFont(fittingFont(lines, sub, true, "Liberation Sans", Qt::AlignLeft | Qt::AlignTop));
     p.setPen(palette::kCream);
     p.drawText(sub, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, lines);
@@ -67,7 +69,49 @@ QImage gameChoice(QSize size, const QString& title, const QString& lines, int ro
 
 }  // namespace
 
-QImage welcomeBackground(QSize size) { return background(size); }
+// The start window's own pictures around its panel: the program's name across the top,
+// and two groups of balls beside the Exit button with a word on the keyboard between.
+// Places follow the window's layout: 11550 x 9750 twips, the panel from 1440 to 6820,
+// the Exit button from 3120 to 8160 across and 8160 to 9060 down.
+QImage welcomeBackground(QSize size) {
+    QImage image = background(size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double k = size.width() / (11550.0 / 15);  // pixels per design pixel
+    const auto at = [k](double twipsX, double twipsY) { return QPointF(twipsX / 15 * k, twipsY / 15 * k); };
+
+    const QRectF title(at(1200, 150), at(10350, 1330));
+    drawFittedLettering(p, title, "Zelpo Zavar Vuvudi", palette::kGold, QColor(0x05, 0x0a, 0x20), 3 * k);
+    // A B ball and an O ball at the ends of the name.
+    const double small = 300 / 15.0 * k;
+    for (const auto& [centre, n] : {std::pair{at(650, 740), 7}, std::pair{at(10900, 740), 68}}) {
+        const double disc = kit::drawBall(p, centre, small, kit::ballColour(n));
+        drawLettering(p, centre, QString(kit::ballLetter(n)), disc, kit::ballColour(n).darker(140));
+    }
+
+    // Two groups of three balls, each with its letter and number.
+    const auto group = [&](QPointF centre, std::initializer_list<int> numbers) {
+        const double r = 420 / 15.0 * k;
+        const QPointF places[] = {centre + QPointF(-r * 1.05, r * 0.55), centre + QPointF(r * 1.05, r * 0.55),
+                                  centre + QPointF(0, -r * 0.55)};
+        int i = 0;
+        for (int n : numbers) {
+            const QPointF c = places[i++];
+            const double disc = kit::drawBall(p, c, r, kit::ballColour(n));
+            drawLettering(p, c - QPointF(0, disc * 0.5), QString(kit::ballLetter(n)), disc * 0.38,
+                          kit::ballColour(n).darker(140));
+            drawLettering(p, c + QPointF(0, disc * 0.22), QString::number(n), disc * 0.62,
+                          QColor(0x0b, 0x14, 0x33));
+        }
+    };
+    group(at(1560, 8350), {12, 57, 33});
+    group(at(9990, 8350), {24, 71, 48});
+
+    const QRectF hint(at(3120, 7020), at(8160, 7860));
+    drawFittedLettering(p, hint, "Enter or Space starts the chosen game", palette::kCream,
+                        QColor(0, 0, 0, 160), 1.5 * k);
+    return image;
+}
 
 QImage welcomePanel(QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -82,8 +126,8 @@ QImage welcomePanel(QSize size) {
 
 QImage gameChoice75(QSize size) {
     return gameChoice(size, "75 Number Zavar",
-                      "15 numbers under each of the 5 letters B I N G O.\nEnglish, French or Spanish.", 5,
-                      15, true, QColor(0x1f, 0x4f, 0xb8));
+                      "15 numbers under each of the 5 letters B I N G O.\nEnglish, French or Spanish.", 5, 15,
+                      true, QColor(0x1f, 0x4f, 0xb8));
 }
 
 QImage gameChoice90(QSize size) {
@@ -163,7 +207,9 @@ QImage aboutBackground(QSize size) {
     return image;
 }
 
-QImage versionBadge(QSize size) { return banner("V 5.0", size); }
+QImage versionBadge(QSize size) {
+    return banner("V 5.0", size);
+}
 
 QImage exitCross(QSize size) {
     QImage image = button("", size, palette::kRed);
