@@ -507,4 +507,19 @@ QImage languageBanner(const QString& code, const QString& name, QSize size) {
     return image;
 }
 
+QImage languageSymbol(const QString& code, QSize size) {
+    QImage image = blank(size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(image.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    QRadialGradient g(r.center() - QPointF(r.width() * 0.15, r.height() * 0.2), r.width() * 0.7);
+    g.setColorAt(0, QColor(0x3a, 0xb4, 0xc4));
+    g.setColorAt(1, QColor(0x00, 0x5a, 0x68));
+    p.setBrush(g);
+    p.setPen(QPen(palette::kGold, 2));
+    p.drawRoundedRect(r, r.height() * 0.3, r.height() * 0.3);
+    words(p, r.adjusted(r.width() * 0.12, r.height() * 0.14, -r.width() * 0.12, -r.height() * 0.14), code);
+    return image;
+}
+
 }  // namespace vuvudi::artwork

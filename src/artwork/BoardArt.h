@@ -67,5 +67,7 @@ QImage calledOrderBackground(QSize size);
 // The language picker.
 QImage languagePickBackground(QSize size);
 QImage languageBanner(const QString& code, const QString& name, QSize size);
+// The small symbol of a language on the board's side bars.
+QImage languageSymbol(const QString& code, QSize size);
 
 }  // namespace vuvudi::artwork

@@ -62,7 +62,7 @@ void CalledNumberORDER::paintEvent(QPaintEvent*) {
         for (int k = 0; k < 75; ++k) {
             const QRect r = CallNum[k]->geometry();
             p.setPen(QPen(Qt::white, 2));
-            p.setBrush(artwork::boardRowColour(k / 15).darker(220));
+            p.setBrush(QColor(0x44, 0x44, 0x4c));
             p.drawRoundedRect(QRectF(r).adjusted(1, 1, -1, -1), 8, 8);
         }
     }

@@ -57,7 +57,7 @@ void LanguagePick75::CheckLanguage() {
             code + "Banner");
     for (Image* symbol : {board.LanguageSymbol, board.LanguageSymbolBIGNUMBER})
         if (!symbol->loadPicture(services_.folder.path(Zavar75V3::languageSymbolPicture(code))))
-            symbol->setArtwork(QPixmap::fromImage(artwork::languageBanner(code, "", symbol->size())), code);
+            symbol->setArtwork(QPixmap::fromImage(artwork::languageSymbol(code, symbol->size())), code);
 }
 
 void LanguagePick75::choose(const QString& code) {

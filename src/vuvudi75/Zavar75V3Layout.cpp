@@ -140,7 +140,7 @@ void Zavar75V3::buildSidebar() {
                               [](QSize s) { return artwork::readyBall(s, "Previous Number"); });
     WildNumLASTIMG = makeImage(LastNumberIMG, 0, 0, 660, 660, "Wild", artwork::wildMark);
     LanguageSymbol = makeImage(NumberSidebar, 2640, 300, 735, 615, "EN",
-                               [](QSize s) { return artwork::languageBanner("EN", "", s); });
+                               [](QSize s) { return artwork::languageSymbol("EN", s); });
     LanguageSymbol->setCursor(Qt::PointingHandCursor);
     static const double tops2[5] = {1200, 1920, 2640, 3360, 4080};
     for (int c = 0; c < 5; ++c) {
@@ -190,7 +190,8 @@ void Zavar75V3::buildSpeedBarAndPattern() {
                                   [](QSize s) { return artwork::patternTitle("No Pattern", s); });
     CustomGamePatternLBL = makeLabel(GameTittleBanner2, 0, 300, 3260, 300, "", 9.75);
     CustomGamePatternLBL->setForeColor(artwork::palette::kNight);
-    PatternExample = makePanel(V6SpeedBar, 2040, 660, 2100, 2440);
+    // 2505 high: the whole fifth row of cells shows.
+    PatternExample = makePanel(V6SpeedBar, 2040, 660, 2100, 2505);
 }
 
 // One preview: the letters over an empty grid, 25 cells and five column overlays.
@@ -328,7 +329,7 @@ void Zavar75V3::buildBigSidebar() {
     CustomGamePatternLBLBIGNUMBER->setForeColor(artwork::palette::kNight);
     PatternExampleBigNumber = makePanel(bar, 120, 650, 2100, 2500);
     LanguageSymbolBIGNUMBER = makeImage(bar, 2450, 650, 735, 615, "EN",
-                                        [](QSize s) { return artwork::languageBanner("EN", "", s); });
+                                        [](QSize s) { return artwork::languageSymbol("EN", s); });
     MuteStatusButtonOFFBIGNUMBER = makeImage(bar, 2450, 1440, 735, 615, "Muted",
                                              [](QSize s) { return artwork::speakerButton(s, true); });
     MuteStatusButtonBIGNUMBER = makeImage(bar, 2450, 1440, 735, 615, "SoundOn",
