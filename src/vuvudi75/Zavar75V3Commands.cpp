@@ -84,19 +84,31 @@ void Zavar75V3::ResetGame_Click() {}
 void Zavar75V3::ResetGameBIG_Click() { ResetGame_Click(); }
 void Zavar75V3::ResetEverythingButton_Click() {}
 void Zavar75V3::ResetEverythingButtonBIG_Click() { ResetEverythingButton_Click(); }
-void Zavar75V3::RestoreAllNumbersButton_Click() {}
-void Zavar75V3::ShowTheStartingKeyboardShortcut() {}
 
-// ---- Automatic caller ----------------------------------------------------------------------
+void Zavar75V3::RestoreAllNumbersButton_Click() {
+    CallEvenOnlyButton->show();
+    CallODDOnlyButton->show();
+    draw.restoreAllNumbers(services_.random);
+    CallCountIMG->loadPicture(programFile(callCountPicture(draw.NumberOFCallsLBL)));
+    for (int set = 1; set <= 3; ++set)
+        for (int c = 0; c < 5; ++c) setLetterToggle(set, c, true);
+    for (int preview = 0; preview < 2; ++preview)
+        for (int c = 0; c < 5; ++c) letterOverlay(preview, c)->hide();
+    if (shown(ShowNumCall))
+        ShowNumUnCall_Click();
+    else if (shown(ShowNumUnCall))
+        ShowNumCall_Click();
+    ShowTheStartingKeyboardShortcut();
+}
 
-void Zavar75V3::AutoCall_Timer() {}
-void Zavar75V3::TurnAutoVuvudiONButton_Click() {}
-void Zavar75V3::TurnAutoVuvudiOFFButton_Click() {}
-void Zavar75V3::SpeedUpButton_Click() {}
-void Zavar75V3::SpeedUpButtonHORIZONTAL_Click() {}
-void Zavar75V3::SpeedDownButton_Click() {}
-void Zavar75V3::SpeedDownButtonHORIZONTAL_Click() {}
-void Zavar75V3::CheckSpeedSlider() {}
+void Zavar75V3::ShowTheStartingKeyboardShortcut() {
+    CurrentNumberIMG->loadPicture(programFile("\\ResourceFiles\\75Number\\Numbers\\Start.bmp"));
+    BigShortCutSymbol->show();
+    CurrentNumberIMGBIG->loadPicture(programFile("\\ResourceFiles\\Big75Numbers\\Start.bmp"));
+    BigShortCutSymbolIMG->show();
+    LastNumberIMG->loadPicture(programFile("\\ResourceFiles\\75Number\\PrevNumbers\\Reset.bmp"));
+    LastNumberIMGBIG->loadPicture(programFile("\\ResourceFiles\\Big75Numbers\\PreviousBIGNumbers\\None.bmp"));
+}
 
 // ---- Patterns and the game list ---------------------------------------------------------------
 
