@@ -353,8 +353,7 @@ void Zavar75V3::keyPressEvent(QKeyEvent* event) {
 }
 
 bool Zavar75V3::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && isActiveWindow())
-        if (Form_KeyDown(static_cast<QKeyEvent*>(event)->key())) return true;
+    if (event->type() == QEvent::KeyPress && Form_KeyDown(static_cast<QKeyEvent*>(event)->key())) return true;
     return Form::eventFilter(watched, event);
 }
 

@@ -135,9 +135,13 @@ TEST_F(BoardCall, ShortcutKeyCallsWhateverModifiersAreHeld) {
     EXPECT_EQ(b.draw.NumberOFCallsLBL, "2");
     QTest::keyClick(&b, Qt::Key_Z);  // no command
     EXPECT_EQ(b.draw.NumberOFCallsLBL, "2");
+    // the board sees every key first, also one typed into its text fields
+    QTest::keyClick(b.GameListNameTXT, Qt::Key_C);
+    EXPECT_EQ(b.draw.NumberOFCallsLBL, "3");
+    EXPECT_EQ(b.GameListNameTXT->text(), "Untitled List - NOT SAVED");
     b.shortcuts.ShortCutTXT[0] = "";  // a command without a key answers none
     QTest::keyClick(&b, Qt::Key_C);
-    EXPECT_EQ(b.draw.NumberOFCallsLBL, "2");
+    EXPECT_EQ(b.draw.NumberOFCallsLBL, "3");
 }
 
 TEST_F(BoardCall, RestoreAllNumbersBringsEveryBallBackAndKeepsTheLimit) {
