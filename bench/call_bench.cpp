@@ -1,9 +1,10 @@
 // One call on the 75-number board, from the key press to the ball, count and previous
 // pictures set, the tile darkened and the spoken number requested.
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QImage>
 #include <QTest>
-#include <benchmark/benchmark.h>
 #include <filesystem>
 
 #include "platform/BallLabel.h"

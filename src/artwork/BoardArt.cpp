@@ -88,8 +88,7 @@ QImage callCountFrame(QSize size) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(image.rect()).adjusted(2, 2, -2, -2);
     panel(p, r, QColor(0x0b, 0x14, 0x36), QColor(0x22, 0x36, 0x80), r.height() * 0.2);
-    words(p, QRectF(r.left() + 6, r.top() + 4, r.width() * 0.38, r.height() - 8), "Calls",
-          palette::kGold);
+    words(p, QRectF(r.left() + 6, r.top() + 4, r.width() * 0.38, r.height() - 8), "Calls", palette::kGold);
     return image;
 }
 
@@ -101,8 +100,7 @@ QImage autoCallBanner(QSize size) {
     panel(p, r, palette::kGreen.lighter(120), palette::kGreen.darker(160), r.height() * 0.2);
     const double w = r.width(), h = r.height();
     words(p, QRectF(r.left() + 6, r.top() + 2, w - 12, h * 0.45), "Auto Call is ON");
-    words(p, QRectF(r.left() + 6, r.top() + h * 0.48, w * 0.7, h * 0.48), "New Number In",
-          palette::kGold);
+    words(p, QRectF(r.left() + 6, r.top() + h * 0.48, w * 0.7, h * 0.48), "New Number In", palette::kGold);
     return image;
 }
 
@@ -110,8 +108,8 @@ QImage optionBarBackground(QSize size) {
     QImage image = blank(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    panel(p, QRectF(image.rect()).adjusted(2, 2, -2, -2), QColor(0x1c, 0x22, 0x3c),
-          QColor(0x0b, 0x10, 0x22), 12, palette::kGold, 3);
+    panel(p, QRectF(image.rect()).adjusted(2, 2, -2, -2), QColor(0x1c, 0x22, 0x3c), QColor(0x0b, 0x10, 0x22),
+          12, palette::kGold, 3);
     return image;
 }
 
@@ -121,8 +119,8 @@ QImage nextGameBanner(QSize size) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(image.rect()).adjusted(2, 2, -2, -2);
     panel(p, r, QColor(0x5a, 0x12, 0x6e), QColor(0x2c, 0x08, 0x3a), 10);
-    words(p, QRectF(r.left() + 8, r.top() + 2, r.width() - 16, r.height() * 0.4), "Next Game:",
-          palette::kGold, Qt::AlignLeft | Qt::AlignVCenter);
+    words(p, QRectF(r.left() + 8, r.top() + 2, r.width() - 16, r.height() * 0.4),
+          "Next Game:", palette::kGold, Qt::AlignLeft | Qt::AlignVCenter);
     return image;
 }
 
@@ -312,9 +310,11 @@ QImage letterToggle(int column, QSize size, bool called) {
     const QRectF letterRect = wide ? QRectF(r.left() + 4, r.top(), r.height() * 1.1, r.height()) : r;
     words(p, letterRect.adjusted(2, 2, -2, -2), letter, called ? Qt::white : QColor(0xc8, 0xc8, 0xc8));
     if (wide)
-        words(p, QRectF(letterRect.right() + 4, r.top() + 3, r.right() - letterRect.right() - 10, r.height() - 6),
-              called ? "Calling" : "Not Called", called ? Qt::white : QColor(0xff, 0xb0, 0xb0),
-              Qt::AlignLeft | Qt::AlignVCenter);
+        words(
+            p,
+            QRectF(letterRect.right() + 4, r.top() + 3, r.right() - letterRect.right() - 10, r.height() - 6),
+            called ? "Calling" : "Not Called", called ? Qt::white : QColor(0xff, 0xb0, 0xb0),
+            Qt::AlignLeft | Qt::AlignVCenter);
     if (!called) {
         p.setPen(QPen(palette::kRed, std::max(2.0, letterRect.height() / 12), Qt::SolidLine, Qt::RoundCap));
         const QRectF x = letterRect.adjusted(letterRect.width() * 0.2, letterRect.height() * 0.2,
@@ -379,8 +379,10 @@ QImage intervalPicture(int seconds, QSize size) {
     panel(p, r, palette::kCream, QColor(0xe2, 0xd6, 0xb0), 8, palette::kGold, 2);
     p.setFont(fittingFont(QString::number(seconds), QRectF(r.left(), r.top(), r.width(), r.height() * 0.68)));
     p.setPen(palette::kNight);
-    p.drawText(QRectF(r.left(), r.top(), r.width(), r.height() * 0.7), Qt::AlignCenter, QString::number(seconds));
-    p.setFont(fittingFont("sec", QRectF(r.left(), r.top() + r.height() * 0.66, r.width(), r.height() * 0.32)));
+    p.drawText(QRectF(r.left(), r.top(), r.width(), r.height() * 0.7), Qt::AlignCenter,
+               QString::number(seconds));
+    p.setFont(
+        fittingFont("sec", QRectF(r.left(), r.top() + r.height() * 0.66, r.width(), r.height() * 0.32)));
     p.drawText(QRectF(r.left(), r.top() + r.height() * 0.66, r.width(), r.height() * 0.32), Qt::AlignCenter,
                "sec");
     return image;
@@ -431,7 +433,8 @@ QImage letterOverlay(int column, QSize size, double letterRow) {
     image.fill(QColor(0x8a, 0x8a, 0x8a, 235));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    words(p, QRectF(1, 1, size.width() - 2, letterRow - 2), QString("BINGO")[column], QColor(0xd8, 0xd8, 0xd8));
+    words(p, QRectF(1, 1, size.width() - 2, letterRow - 2), QString("BINGO")[column],
+          QColor(0xd8, 0xd8, 0xd8));
     p.setPen(QPen(QColor(0x55, 0x55, 0x55), 1));
     for (int r = 0; r <= 5; ++r) {
         const double y = letterRow + r * (size.height() - letterRow) / 5.0;
@@ -460,13 +463,14 @@ QImage shortcutToolbar(QSize size, const int iconLefts[3], const int iconTops[3]
     const double rowHeight = iconTops[1] - iconTops[0];
     for (int c = 0; c < 3; ++c) {
         const double left = iconLefts[c] + iconWidth + 6;
-        const double right = c < 2 ? iconLefts[c + 1] - 12 : left + (iconLefts[1] - iconLefts[0]) - iconWidth - 18;
+        const double right =
+            c < 2 ? iconLefts[c + 1] - 12 : left + (iconLefts[1] - iconLefts[0]) - iconWidth - 18;
         for (int r = 0; r < 3; ++r) {
             if (!columns[c][r]) continue;
             p.setFont(pixelFont(rowHeight * 0.62));
             p.setPen(Qt::white);
-            p.drawText(QRectF(left, iconTops[r] - 2, right - left, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                       columns[c][r]);
+            p.drawText(QRectF(left, iconTops[r] - 2, right - left, rowHeight),
+                       Qt::AlignLeft | Qt::AlignVCenter, columns[c][r]);
         }
     }
     return image;

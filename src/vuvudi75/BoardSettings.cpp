@@ -9,7 +9,9 @@ const std::array<const char*, BoardSettings::kScreenElements> BoardSettings::kEl
 
 namespace {
 
-bool oneOf(const std::string& value, const char* a, const char* b) { return value == a || value == b; }
+bool oneOf(const std::string& value, const char* a, const char* b) {
+    return value == a || value == b;
+}
 
 }  // namespace
 

@@ -51,7 +51,9 @@ void CalledNumberORDER::SeeHowManyNumbersAreCalled() {
     for (int k = 0; k < shown; ++k) CallNum[k]->show();
 }
 
-void CalledNumberORDER::GoBackButton_Click() { Unload(); }
+void CalledNumberORDER::GoBackButton_Click() {
+    Unload();
+}
 
 void CalledNumberORDER::paintEvent(QPaintEvent*) {
     if (background_.size() != size()) {

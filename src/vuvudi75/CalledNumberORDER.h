@@ -2,9 +2,9 @@
 
 #include <QImage>
 #include <QStringList>
+#include <array>
 #include <string>
 #include <vector>
-#include <array>
 
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Form.h"
@@ -26,7 +26,7 @@ public:
     void GoBackButton_Click();
 
     std::array<Label*, 75> CallNum{};
-    QStringList List2;                         // the copy of the board's called list
+    QStringList List2;  // the copy of the board's called list
     QString TotalCallsLBL = QStringLiteral("0");
     Image* GoBackButton;
 

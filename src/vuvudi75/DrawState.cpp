@@ -19,11 +19,19 @@ bool contains(const std::vector<std::string>& list, std::string_view ball) {
 
 }  // namespace
 
-bool DrawState::inPool(std::string_view ball) const { return contains(pool_, ball); }
-bool DrawState::isCalled(std::string_view ball) const { return contains(called_, ball); }
+bool DrawState::inPool(std::string_view ball) const {
+    return contains(pool_, ball);
+}
+bool DrawState::isCalled(std::string_view ball) const {
+    return contains(called_, ball);
+}
 
-int DrawState::callCount() const { return ValInt(NumberOFCallsLBL); }
-int DrawState::callLimit() const { return ValInt(MaxCallNumLBL); }
+int DrawState::callCount() const {
+    return ValInt(NumberOFCallsLBL);
+}
+int DrawState::callLimit() const {
+    return ValInt(MaxCallNumLBL);
+}
 
 bool DrawState::hasPreviousBall() const {
     return LastNumberLBL2 != kNoLast && LastNumberLBL2 != kNoPrevious && !LastNumberLBL2.empty();

@@ -27,11 +27,11 @@ public:
 
     // The call counter and limit are decimal texts, read as their leading number
     // (the design texts read as 0).
-    std::string NumberOFCallsLBL = "Number OF Calls";   // CallCounter
-    std::string MaxCallNumLBL = "MAX NumberOF Calls";   // CallLimit
-    std::string CurrentNumberLBL = kNoCurrent;          // ball of the last draw
-    std::string LastNumberLBL = kNoLast;                // what the next call shows as previous
-    std::string LastNumberLBL2 = kNoLast;               // previous ball of the call in progress
+    std::string NumberOFCallsLBL = "Number OF Calls";  // CallCounter
+    std::string MaxCallNumLBL = "MAX NumberOF Calls";  // CallLimit
+    std::string CurrentNumberLBL = kNoCurrent;         // ball of the last draw
+    std::string LastNumberLBL = kNoLast;               // what the next call shows as previous
+    std::string LastNumberLBL2 = kNoLast;              // previous ball of the call in progress
 
     enum class Outcome { LimitReached, PoolEmpty, Drawn };
 

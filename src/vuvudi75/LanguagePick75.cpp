@@ -19,7 +19,8 @@ LanguagePick75::LanguagePick75(Services& services) : Form(services, kFormName) {
         auto* image = new Image(this);
         placeTwips(image, 3480, top, 2475, 615);
         image->setStretch(true);
-        image->setArtwork(QPixmap::fromImage(artwork::languageBanner(code, name, image->size())), code + "Banner");
+        image->setArtwork(QPixmap::fromImage(artwork::languageBanner(code, name, image->size())),
+                          code + "Banner");
         image->setCursor(Qt::PointingHandCursor);
         return image;
     };
@@ -52,9 +53,9 @@ void LanguagePick75::CheckLanguage() {
     // Without its installed picture a language is still shown, by a drawn banner.
     static const QMap<QString, QString> names{{"EN", "English"}, {"FR", "French"}, {"SP", "Spanish"}};
     if (!LanguagePickedBanner->loadPicture(services_.folder.path(folder + code.toStdString() + "Banner.bmp")))
-        LanguagePickedBanner->setArtwork(
-            QPixmap::fromImage(artwork::languageBanner(code, names.value(code), LanguagePickedBanner->size())),
-            code + "Banner");
+        LanguagePickedBanner->setArtwork(QPixmap::fromImage(artwork::languageBanner(
+                                             code, names.value(code), LanguagePickedBanner->size())),
+                                         code + "Banner");
     for (Image* symbol : {board.LanguageSymbol, board.LanguageSymbolBIGNUMBER})
         if (!symbol->loadPicture(services_.folder.path(Zavar75V3::languageSymbolPicture(code))))
             symbol->setArtwork(QPixmap::fromImage(artwork::languageSymbol(code, symbol->size())), code);
@@ -65,7 +66,9 @@ void LanguagePick75::choose(const QString& code) {
     CheckLanguage();
 }
 
-void LanguagePick75::ExitButton_Click() { Unload(); }
+void LanguagePick75::ExitButton_Click() {
+    Unload();
+}
 
 void LanguagePick75::paintEvent(QPaintEvent*) {
     if (background_.size() != size()) background_ = artwork::languagePickBackground(size());

@@ -7,8 +7,8 @@ namespace vuvudi {
 const std::array<const char*, ShortcutKeys::kCommands> ShortcutKeys::kFileStems = {
     "CallNumber", "RepeatNumber", "OpenPattern", "ResetGame",
     "CheckCard",  "ShowOptions",  "AutoCallON",  "AutoCallOFF"};
-const std::array<const char*, ShortcutKeys::kCommands> ShortcutKeys::kDesignKeys = {
-    "C", "G", "R", "A", "O", "M", "S", "V"};
+const std::array<const char*, ShortcutKeys::kCommands> ShortcutKeys::kDesignKeys = {"C", "G", "R", "A",
+                                                                                    "O", "M", "S", "V"};
 
 std::string ShortcutKeys::filePath(int command) {
     return std::string("\\ResourceFiles\\KeyboardShortCuts\\") + kFileStems[command] + "Shortcut.txt";

@@ -29,10 +29,8 @@ struct ShortcutKeys {
     static std::string filePath(int command);
     // The small and the large picture of a key. A key read from a hand-edited file
     // names a picture only when it is a plain file name (nullopt otherwise).
-    static std::optional<std::filesystem::path> keyIcon(const ProgramFolder& folder,
-                                                        const std::string& key);
-    static std::optional<std::filesystem::path> keyTile(const ProgramFolder& folder,
-                                                        const std::string& key);
+    static std::optional<std::filesystem::path> keyIcon(const ProgramFolder& folder, const std::string& key);
+    static std::optional<std::filesystem::path> keyTile(const ProgramFolder& folder, const std::string& key);
 
     // ShortCutTXT1 .. ShortCutTXT8; an empty key answers no key press.
     std::array<std::string, kCommands> ShortCutTXT{"C", "G", "R", "A", "O", "M", "S", "V"};

@@ -63,8 +63,12 @@ std::string Zavar75V3::spokenBall(const QString& code, const std::string& ball) 
 
 // ---- Control families ----------------------------------------------------------------
 
-Image* Zavar75V3::calledImage(int set, int column) const { return called_.at(set - 1).at(column); }
-Image* Zavar75V3::excludedImage(int set, int column) const { return excluded_.at(set - 1).at(column); }
+Image* Zavar75V3::calledImage(int set, int column) const {
+    return called_.at(set - 1).at(column);
+}
+Image* Zavar75V3::excludedImage(int set, int column) const {
+    return excluded_.at(set - 1).at(column);
+}
 
 void Zavar75V3::setLetterToggle(int set, int column, bool called) {
     excludedImage(set, column)->setVisible(!called);
@@ -208,7 +212,9 @@ void Zavar75V3::ShowTheOptionsBarSetup() {
     BoardOptionBar->show();
 }
 
-void Zavar75V3::ShowOptionsBarButton_Click() { ShowTheOptionsBarSetup(); }
+void Zavar75V3::ShowOptionsBarButton_Click() {
+    ShowTheOptionsBarSetup();
+}
 
 void Zavar75V3::ShowOptionsBarButtonBigNumber_Click() {
     ShowOptionsBarButton_Click();
@@ -221,7 +227,9 @@ void Zavar75V3::HideButton_Click() {
 }
 
 // A layout shows the number board, but one the caller has switched off stays hidden.
-void Zavar75V3::showNumberBoard() { NumberBoardBack->setVisible(settings.ControlLabel[3] != "OFF"); }
+void Zavar75V3::showNumberBoard() {
+    NumberBoardBack->setVisible(settings.ControlLabel[3] != "OFF");
+}
 
 // ---- The call --------------------------------------------------------------------------
 
@@ -244,7 +252,9 @@ void Zavar75V3::CallANumberButton_Click() {
     }
 }
 
-void Zavar75V3::CallNumberButtonSmall_Click() { CallANumberButton_Click(); }
+void Zavar75V3::CallNumberButtonSmall_Click() {
+    CallANumberButton_Click();
+}
 
 void Zavar75V3::CallANumberNOW() {
     if (draw.CallANumberNOW(services_.random) != DrawState::Outcome::Drawn) return;
@@ -283,9 +293,15 @@ static void playBall(Services& services, const Zavar75V3& board, const QString& 
     services.sound.play(services.folder.path(Zavar75V3::spokenBall(code, board.draw.CurrentNumberLBL)));
 }
 
-void Zavar75V3::CallEnglishLanguage() { playBall(services_, *this, "EN"); }
-void Zavar75V3::CallFrenchLanguage() { playBall(services_, *this, "FR"); }
-void Zavar75V3::CallSpanishLanguage() { playBall(services_, *this, "SP"); }
+void Zavar75V3::CallEnglishLanguage() {
+    playBall(services_, *this, "EN");
+}
+void Zavar75V3::CallFrenchLanguage() {
+    playBall(services_, *this, "FR");
+}
+void Zavar75V3::CallSpanishLanguage() {
+    playBall(services_, *this, "SP");
+}
 
 void Zavar75V3::ResetTheVuvudi() {
     draw.ResetTheVuvudi(services_.random);
@@ -296,8 +312,12 @@ void Zavar75V3::ResetTheVuvudi() {
         }
 }
 
-void Zavar75V3::RandomItUp() { draw.RandomItUp(services_.random); }
-void Zavar75V3::CheckForDuplicates() { draw.CheckForDuplicates(); }
+void Zavar75V3::RandomItUp() {
+    draw.RandomItUp(services_.random);
+}
+void Zavar75V3::CheckForDuplicates() {
+    draw.CheckForDuplicates();
+}
 
 // ---- Number board ----------------------------------------------------------------------
 
@@ -344,7 +364,9 @@ void Zavar75V3::ShowNumUnCall_Click() {
     SearchForUnCalledNumbers();
 }
 
-void Zavar75V3::boardnum_Click(int) { forms().get<CalledNumberORDER>().Show(); }
+void Zavar75V3::boardnum_Click(int) {
+    forms().get<CalledNumberORDER>().Show();
+}
 
 // ---- Keys and painting -------------------------------------------------------------------
 

@@ -29,19 +29,19 @@ public:
     explicit Zavar75V3(Services& services);
 
     // ---- The state held in hidden controls -----------------------------------------
-    DrawState draw;            // UncalledList, CalledList, NumberOFCallsLBL, MaxCallNumLBL, ...
-    BoardSettings settings;    // ControlLabel(0..3), NumberModeTXT, ColorModeTXT
-    ShortcutKeys shortcuts;    // ShortCutTXT1 .. ShortCutTXT8
+    DrawState draw;          // UncalledList, CalledList, NumberOFCallsLBL, MaxCallNumLBL, ...
+    BoardSettings settings;  // ControlLabel(0..3), NumberModeTXT, ColorModeTXT
+    ShortcutKeys shortcuts;  // ShortCutTXT1 .. ShortCutTXT8
 
-    QString NumbersUncalledTXT;                  // BoardViewMode: "Uncalled" or "Called"
-    QString LanguageTXT = QStringLiteral("EN");  // LanguageCode: "EN", "FR" or "SP"
-    QString GameChosenTXT;                       // GameKey
-    QString AutoTimerInterval = QStringLiteral("10");  // seconds between automatic calls
-    QString CountdownTimelbl = QStringLiteral("20");   // seconds left before the next one
+    QString NumbersUncalledTXT;                               // BoardViewMode: "Uncalled" or "Called"
+    QString LanguageTXT = QStringLiteral("EN");               // LanguageCode: "EN", "FR" or "SP"
+    QString GameChosenTXT;                                    // GameKey
+    QString AutoTimerInterval = QStringLiteral("10");         // seconds between automatic calls
+    QString CountdownTimelbl = QStringLiteral("20");          // seconds left before the next one
     QString WildNumberLBL = QStringLiteral("WildNumberLBL");  // "ON" while the wild game is armed
-    QStringList WildList;                        // the wild balls of the last wild call
+    QStringList WildList;                                     // the wild balls of the last wild call
     QString DonotcallBtxt, DonotcallItxt, DonotcallNtxt, DonotcallGtxt, DonotcallOtxt;
-    std::array<QString, 25> CustomBlock;         // cell words of the custom pattern in play
+    std::array<QString, 25> CustomBlock;  // cell words of the custom pattern in play
     // Game list state.
     QString GameInxLBL = QStringLiteral("0");
     QString Label1 = QStringLiteral("Label1");
@@ -135,25 +135,51 @@ public:
     // ---- Pattern previews ---------------------------------------------------------
     std::array<Image*, 25> RedSquare{};   // in PatternExample, by CellIndex
     std::array<Image*, 25> RedSquare2{};  // in PatternExampleBigNumber
-    Image* NoB; Image* NoI; Image* NoN; Image* NoG; Image* NoO;
-    Image* NoB2; Image* NoI2; Image* NoN2; Image* NoG2; Image* NoO2;
+    Image* NoB;
+    Image* NoI;
+    Image* NoN;
+    Image* NoG;
+    Image* NoO;
+    Image* NoB2;
+    Image* NoI2;
+    Image* NoN2;
+    Image* NoG2;
+    Image* NoO2;
     // Column overlay of a letter (0..4) in the normal (set 0) or big-number (set 1) preview.
     Image* letterOverlay(int preview, int column) const;
 
     // ---- Letter toggles: a called image over an excluded image, three sets ---------
     // Set 1 on the window, set 2 in the normal side bar, set 3 in the big ball banner.
-    Image* donotcallBbutton; Image* donotcallibutton; Image* donotcallnbutton;
-    Image* donotcallgbutton; Image* donotcallobutton;
-    Image* YesCallBButton; Image* YesCallIButton; Image* YesCallNButton;
-    Image* YesCallGButton; Image* YesCallOButton;
-    Image* donotcallBbutton2; Image* donotcallibutton2; Image* donotcallnbutton2;
-    Image* donotcallgbutton2; Image* donotcallobutton2;
-    Image* YesCallBButton2; Image* YesCalliButton2; Image* YesCallnButton2;
-    Image* YesCallgButton2; Image* YesCalloButton2;
-    Image* donotcallBbutton3; Image* donotcallibutton3; Image* donotcallnbutton3;
-    Image* donotcallgbutton3; Image* donotcallobutton3;
-    Image* YesCallBButton3; Image* YesCalliButton3; Image* YesCallnButton3;
-    Image* YesCallgButton3; Image* YesCalloButton3;
+    Image* donotcallBbutton;
+    Image* donotcallibutton;
+    Image* donotcallnbutton;
+    Image* donotcallgbutton;
+    Image* donotcallobutton;
+    Image* YesCallBButton;
+    Image* YesCallIButton;
+    Image* YesCallNButton;
+    Image* YesCallGButton;
+    Image* YesCallOButton;
+    Image* donotcallBbutton2;
+    Image* donotcallibutton2;
+    Image* donotcallnbutton2;
+    Image* donotcallgbutton2;
+    Image* donotcallobutton2;
+    Image* YesCallBButton2;
+    Image* YesCalliButton2;
+    Image* YesCallnButton2;
+    Image* YesCallgButton2;
+    Image* YesCalloButton2;
+    Image* donotcallBbutton3;
+    Image* donotcallibutton3;
+    Image* donotcallnbutton3;
+    Image* donotcallgbutton3;
+    Image* donotcallobutton3;
+    Image* YesCallBButton3;
+    Image* YesCalliButton3;
+    Image* YesCallnButton3;
+    Image* YesCallgButton3;
+    Image* YesCalloButton3;
     // set 1..3, column 0..4 (B..O)
     Image* calledImage(int set, int column) const;
     Image* excludedImage(int set, int column) const;

@@ -64,7 +64,8 @@ static void changeSpeed(Zavar75V3& b, const char* layout, int step) {
     for (Image* picture : b.AutoCallCountInterval) picture->hide();
     b.CountdownTimelbl = b.AutoTimerInterval;
     if (b.settings.NumberModeTXT == "Big")
-        Form::moveTwips(b.SpeedSelectedSliderHorizontal, Form::twipsLeft(b.SpeedSelectedSliderHorizontal) - 130 * step,
+        Form::moveTwips(b.SpeedSelectedSliderHorizontal,
+                        Form::twipsLeft(b.SpeedSelectedSliderHorizontal) - 130 * step,
                         Form::twipsTop(b.SpeedSelectedSliderHorizontal));
     else if (b.settings.NumberModeTXT == "Normal")
         Form::moveTwips(b.SpeedSelectedSlider, Form::twipsLeft(b.SpeedSelectedSlider),
@@ -76,10 +77,18 @@ static void changeSpeed(Zavar75V3& b, const char* layout, int step) {
     b.AutoCallHorizontalSpeed->loadPicture(b.programFile(Zavar75V3::speedPicture(b.CountdownTimelbl)));
 }
 
-void Zavar75V3::SpeedUpButton_Click() { changeSpeed(*this, "Normal", -1); }
-void Zavar75V3::SpeedUpButtonHORIZONTAL_Click() { changeSpeed(*this, "Big", -1); }
-void Zavar75V3::SpeedDownButton_Click() { changeSpeed(*this, "Normal", +1); }
-void Zavar75V3::SpeedDownButtonHORIZONTAL_Click() { changeSpeed(*this, "Big", +1); }
+void Zavar75V3::SpeedUpButton_Click() {
+    changeSpeed(*this, "Normal", -1);
+}
+void Zavar75V3::SpeedUpButtonHORIZONTAL_Click() {
+    changeSpeed(*this, "Big", -1);
+}
+void Zavar75V3::SpeedDownButton_Click() {
+    changeSpeed(*this, "Normal", +1);
+}
+void Zavar75V3::SpeedDownButtonHORIZONTAL_Click() {
+    changeSpeed(*this, "Big", +1);
+}
 
 void Zavar75V3::CheckSpeedSlider() {
     const int n = ValInt(AutoTimerInterval.toStdString());

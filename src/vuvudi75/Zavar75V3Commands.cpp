@@ -73,7 +73,8 @@ void Zavar75V3::connectControls() {
             connect(called, &Image::clicked, this, [this, c] { excludeLetter(c); });
             connect(excluded, &Image::clicked, this, [this, c] { callLetterAgain(c); });
         }
-    for (int k = 0; k < 75; ++k) connect(boardnum[k], &Image::clicked, this, [this, k] { boardnum_Click(k); });
+    for (int k = 0; k < 75; ++k)
+        connect(boardnum[k], &Image::clicked, this, [this, k] { boardnum_Click(k); });
     connect(AutoCall, &QTimer::timeout, this, &Zavar75V3::AutoCall_Timer);
 }
 
@@ -81,9 +82,13 @@ void Zavar75V3::connectControls() {
 
 // Reset Game and Reset Everything apply a game through the pattern chooser.
 void Zavar75V3::ResetGame_Click() {}
-void Zavar75V3::ResetGameBIG_Click() { ResetGame_Click(); }
+void Zavar75V3::ResetGameBIG_Click() {
+    ResetGame_Click();
+}
 void Zavar75V3::ResetEverythingButton_Click() {}
-void Zavar75V3::ResetEverythingButtonBIG_Click() { ResetEverythingButton_Click(); }
+void Zavar75V3::ResetEverythingButtonBIG_Click() {
+    ResetEverythingButton_Click();
+}
 
 void Zavar75V3::RestoreAllNumbersButton_Click() {
     CallEvenOnlyButton->show();
@@ -112,8 +117,12 @@ void Zavar75V3::ShowTheStartingKeyboardShortcut() {
 
 // ---- Patterns and the game list ---------------------------------------------------------------
 
-void Zavar75V3::ChooseGamePatternButton_Click() { HideButton_Click(); }
-void Zavar75V3::BigPatternButton_Click() { ShowtheBIGPattern(); }
+void Zavar75V3::ChooseGamePatternButton_Click() {
+    HideButton_Click();
+}
+void Zavar75V3::BigPatternButton_Click() {
+    ShowtheBIGPattern();
+}
 void Zavar75V3::ShowtheBIGPattern() {}
 
 void Zavar75V3::LoadGameListSTART() {
@@ -130,11 +139,14 @@ void Zavar75V3::GameListEditButton_Click() {
     moveTwips(GameBackBanner, 3420, 1080);
     GameBackBanner->show();
     CurrentGameNameLBL->setCaption(GameChosenTXT);
-    for (Image* image : {WildNumberON, WildNumberOFF, ResetBoardON, ResetBoardOFF, MoveUpButton, MoveDownButton})
+    for (Image* image :
+         {WildNumberON, WildNumberOFF, ResetBoardON, ResetBoardOFF, MoveUpButton, MoveDownButton})
         image->hide();
 }
 
-void Zavar75V3::HideGameListButton_Click() { GameBackBanner->hide(); }
+void Zavar75V3::HideGameListButton_Click() {
+    GameBackBanner->hide();
+}
 
 void Zavar75V3::NewGameListButton_Click() {
     GameChosenTXT = "NoPattern";
@@ -157,7 +169,9 @@ void Zavar75V3::CheckToSeeTopGameandSecondGame() {
 // These apply a game by its name through the pattern chooser.
 void Zavar75V3::AddGamesToListButton_Click() {}
 void Zavar75V3::NextGameGoButton_Click() {}
-void Zavar75V3::NextGameGoButtonBIG_Click() { NextGameGoButton_Click(); }
+void Zavar75V3::NextGameGoButtonBIG_Click() {
+    NextGameGoButton_Click();
+}
 void Zavar75V3::MoveUpButton_Click() {}
 void Zavar75V3::MoveDownButton_Click() {}
 
@@ -172,6 +186,8 @@ void Zavar75V3::WildNumberZavarNumbers() {}
 void Zavar75V3::GetWildNumber() {}
 void Zavar75V3::CheckCardNumberButton_Click() {}
 
-void Zavar75V3::HelpButton_Click() { forms().get<HelpStuff>().Show(); }
+void Zavar75V3::HelpButton_Click() {
+    forms().get<HelpStuff>().Show();
+}
 
 }  // namespace vuvudi

@@ -37,8 +37,8 @@ Image* makeButton(QWidget* parent, double left, double top, double width, double
     return image;
 }
 
-Label* makeLabel(QWidget* parent, double left, double top, double width, double height, const QString& caption,
-                 double points) {
+Label* makeLabel(QWidget* parent, double left, double top, double width, double height,
+                 const QString& caption, double points) {
     auto* label = new Label(parent, caption);
     Form::placeTwips(label, left, top, width, height);
     label->setFont(vbFont("Arial", points, true));
@@ -71,7 +71,8 @@ void Zavar75V3::buildControls() {
     buildSidebar();
     buildSpeedBarAndPattern();
     NextGameBanner = makePanel(this, 11160, 5320, 3240, 900);
-    NextGameBanner->setArtwork(QPixmap::fromImage(artwork::nextGameBanner(NextGameBanner->size())), "NextGame");
+    NextGameBanner->setArtwork(QPixmap::fromImage(artwork::nextGameBanner(NextGameBanner->size())),
+                               "NextGame");
     NextGameLBL = makeLabel(NextGameBanner, 120, 360, 3000, 480, "None", 14);
     NextGameLBL->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     buildOptionBar();
@@ -90,18 +91,24 @@ void Zavar75V3::buildLetterToggles() {
         called_[0][c] = makeImage(this, 3720, tops1[c], 2250, 525, QStringLiteral("LetterCalled"),
                                   [c](QSize s) { return artwork::letterToggle(c, s, true); });
     }
-    donotcallBbutton = called_[0][0]; donotcallibutton = called_[0][1]; donotcallnbutton = called_[0][2];
-    donotcallgbutton = called_[0][3]; donotcallobutton = called_[0][4];
-    YesCallBButton = excluded_[0][0]; YesCallIButton = excluded_[0][1]; YesCallNButton = excluded_[0][2];
-    YesCallGButton = excluded_[0][3]; YesCallOButton = excluded_[0][4];
+    donotcallBbutton = called_[0][0];
+    donotcallibutton = called_[0][1];
+    donotcallnbutton = called_[0][2];
+    donotcallgbutton = called_[0][3];
+    donotcallobutton = called_[0][4];
+    YesCallBButton = excluded_[0][0];
+    YesCallIButton = excluded_[0][1];
+    YesCallNButton = excluded_[0][2];
+    YesCallGButton = excluded_[0][3];
+    YesCallOButton = excluded_[0][4];
 }
 
 void Zavar75V3::buildNumberBoard() {
     NumberBoardBack = makePanel(this, 3420, 1080, 11275, 3840);
-    NumberBoardBack->setArtwork(
-        QPixmap::fromImage(artwork::numberBoardBackground(NumberBoardBack->size(), QSize(px(660), px(615)),
-                                                          QPoint(px(240), px(120)), QPoint(px(720), px(720)))),
-        "NumberBoard");
+    NumberBoardBack->setArtwork(QPixmap::fromImage(artwork::numberBoardBackground(
+                                    NumberBoardBack->size(), QSize(px(660), px(615)),
+                                    QPoint(px(240), px(120)), QPoint(px(720), px(720)))),
+                                "NumberBoard");
     for (int k = 0; k < 75; ++k) {
         const int row = k / 15, col = k % 15;
         boardnum[k] = makeImage(NumberBoardBack, 240 + 720 * col, 120 + 720 * row, 660, 615,
@@ -121,8 +128,8 @@ void Zavar75V3::buildTopBar() {
     CallCountIMG = makeImage(Picture1, 900, 60, 1230, 915, "Count0",
                              [](QSize s) { return artwork::banner("0", s, artwork::palette::kCream); });
     AutoVuvudiTimeBanner = makePanel(TopBar, 5640, 0, 3060, 1035);
-    AutoVuvudiTimeBanner->setArtwork(QPixmap::fromImage(artwork::autoCallBanner(AutoVuvudiTimeBanner->size())),
-                                     "AutoCallBanner");
+    AutoVuvudiTimeBanner->setArtwork(
+        QPixmap::fromImage(artwork::autoCallBanner(AutoVuvudiTimeBanner->size())), "AutoCallBanner");
     countdownnumber = makeImage(AutoVuvudiTimeBanner, 2320, 480, 705, 555, "Countdown",
                                 [](QSize s) { return artwork::intervalPicture(10, s); });
     GameListEditButton = makeButton(TopBar, 8820, 30, 2340, 1035, "Game List", kPurple);
@@ -130,7 +137,8 @@ void Zavar75V3::buildTopBar() {
 
 void Zavar75V3::buildSidebar() {
     NumberSidebar = makePanel(this, 0, 0, 3460, 8570);
-    NumberSidebar->setArtwork(QPixmap::fromImage(artwork::sidebarBackground(NumberSidebar->size())), "Sidebar");
+    NumberSidebar->setArtwork(QPixmap::fromImage(artwork::sidebarBackground(NumberSidebar->size())),
+                              "Sidebar");
     CurrentNumberIMG = makeImage(NumberSidebar, 120, 120, 2460, 2220, "CurrentReady",
                                  [](QSize s) { return artwork::readyBall(s, "Current Number"); });
     BigShortCutSymbol = makeImage(CurrentNumberIMG, 2460 - 405, 2220 - 465, 285, 345, "KeyC",
@@ -149,30 +157,38 @@ void Zavar75V3::buildSidebar() {
         called_[1][c] = makeImage(NumberSidebar, 2640, tops2[c], 690, 615, "LetterCalled",
                                   [c](QSize s) { return artwork::letterToggle(c, s, true); });
     }
-    donotcallBbutton2 = called_[1][0]; donotcallibutton2 = called_[1][1]; donotcallnbutton2 = called_[1][2];
-    donotcallgbutton2 = called_[1][3]; donotcallobutton2 = called_[1][4];
-    YesCallBButton2 = excluded_[1][0]; YesCalliButton2 = excluded_[1][1]; YesCallnButton2 = excluded_[1][2];
-    YesCallgButton2 = excluded_[1][3]; YesCalloButton2 = excluded_[1][4];
+    donotcallBbutton2 = called_[1][0];
+    donotcallibutton2 = called_[1][1];
+    donotcallnbutton2 = called_[1][2];
+    donotcallgbutton2 = called_[1][3];
+    donotcallobutton2 = called_[1][4];
+    YesCallBButton2 = excluded_[1][0];
+    YesCalliButton2 = excluded_[1][1];
+    YesCallnButton2 = excluded_[1][2];
+    YesCallgButton2 = excluded_[1][3];
+    YesCalloButton2 = excluded_[1][4];
 
     CallANumberButton = makeButton(NumberSidebar, 120, 4140, 2460, 1140, "Call A Number", kCallGreen);
     MuteStatusButtonOFF = makeImage(NumberSidebar, 2640, 5040, 735, 615, "Muted",
                                     [](QSize s) { return artwork::speakerButton(s, true); });
     MuteStatusButton = makeImage(NumberSidebar, 2640, 5030, 735, 615, "SoundOn",
                                  [](QSize s) { return artwork::speakerButton(s, false); });
-    RepeatNumberButton = makeButton(NumberSidebar, 120, 5370, 2460, 900, "Repeat Number", artwork::palette::kRoyal);
+    RepeatNumberButton =
+        makeButton(NumberSidebar, 120, 5370, 2460, 900, "Repeat Number", artwork::palette::kRoyal);
     ResetGame = makeButton(NumberSidebar, 120, 6360, 1605, 1005, "Reset Game", kAmber);
-    TurnAutoVuvudiOFFButton = makeButton(NumberSidebar, 1800, 6360, 1485, 1005, "Turn Auto-caller OFF",
-                                         artwork::palette::kRed);
-    TurnAutoVuvudiONButton = makeButton(NumberSidebar, 1800, 6360, 1485, 1005, "Turn Auto-caller ON",
-                                        kCallGreen);
-    ResetEverythingButton = makeButton(NumberSidebar, 120, 7440, 1605, 1005, "Reset Everything!",
-                                       artwork::palette::kRed);
+    TurnAutoVuvudiOFFButton =
+        makeButton(NumberSidebar, 1800, 6360, 1485, 1005, "Turn Auto-caller OFF", artwork::palette::kRed);
+    TurnAutoVuvudiONButton =
+        makeButton(NumberSidebar, 1800, 6360, 1485, 1005, "Turn Auto-caller ON", kCallGreen);
+    ResetEverythingButton =
+        makeButton(NumberSidebar, 120, 7440, 1605, 1005, "Reset Everything!", artwork::palette::kRed);
     NextGameGoButton = makeButton(NumberSidebar, 1800, 7440, 1485, 1005, "Next Game", kPurple);
 }
 
 void Zavar75V3::buildSpeedBarAndPattern() {
     V6SpeedBar = makePanel(this, 6240, 5330, 4710, 3165);
-    SpeedUpButton = makeImage(V6SpeedBar, 830, 0, 630, 285, "Up", [](QSize s) { return artwork::arrowButton(s, 0); });
+    SpeedUpButton =
+        makeImage(V6SpeedBar, 830, 0, 630, 285, "Up", [](QSize s) { return artwork::arrowButton(s, 0); });
     SpeedDownButton = makeImage(V6SpeedBar, 830, 2880, 630, 285, "Down",
                                 [](QSize s) { return artwork::arrowButton(s, 180); });
     auto* track = makeImage(V6SpeedBar, 0, 0, 1455, 3165, "SpeedBar", artwork::verticalSpeedBar);
@@ -181,8 +197,9 @@ void Zavar75V3::buildSpeedBarAndPattern() {
                                         1390, 1260, 1130, 990,  860,  720,  590,  450,  310};
     for (int k = 0; k < 19; ++k) {
         speedsetting[k] = makeImage(V6SpeedBar, 900, markTops[k], 480, 120, "Mark", artwork::speedMark);
-        AutoCallCountInterval[k] = makeImage(V6SpeedBar, 0, 1080, 825, 750, QStringLiteral("Interval%1").arg(k + 2),
-                                             [k](QSize s) { return artwork::intervalPicture(k + 2, s); });
+        AutoCallCountInterval[k] =
+            makeImage(V6SpeedBar, 0, 1080, 825, 750, QStringLiteral("Interval%1").arg(k + 2),
+                      [k](QSize s) { return artwork::intervalPicture(k + 2, s); });
     }
     SpeedSelectedSlider = makeImage(V6SpeedBar, 840, 1400, 600, 120, "Knob", artwork::speedKnob);
 
@@ -195,7 +212,8 @@ void Zavar75V3::buildSpeedBarAndPattern() {
 }
 
 // One preview: the letters over an empty grid, 25 cells and five column overlays.
-static void buildPreview(PictureBox* preview, std::array<Image*, 25>& cells, std::array<Image*, 5>& overlays) {
+static void buildPreview(PictureBox* preview, std::array<Image*, 25>& cells,
+                         std::array<Image*, 5>& overlays) {
     preview->setArtwork(QPixmap::fromImage(artwork::patternPreviewBackground(
                             preview->size(), Form::px(kLetterRow), Form::px(kCell))),
                         "PatternPreview");
@@ -226,10 +244,16 @@ void Zavar75V3::buildBigBallBanner() {
         called_[2][c] = makeImage(BigNumberBannerBack, 120, tops3[c], 690, 615, "LetterCalled",
                                   [c](QSize s) { return artwork::letterToggle(c, s, true); });
     }
-    donotcallBbutton3 = called_[2][0]; donotcallibutton3 = called_[2][1]; donotcallnbutton3 = called_[2][2];
-    donotcallgbutton3 = called_[2][3]; donotcallobutton3 = called_[2][4];
-    YesCallBButton3 = excluded_[2][0]; YesCalliButton3 = excluded_[2][1]; YesCallnButton3 = excluded_[2][2];
-    YesCallgButton3 = excluded_[2][3]; YesCalloButton3 = excluded_[2][4];
+    donotcallBbutton3 = called_[2][0];
+    donotcallibutton3 = called_[2][1];
+    donotcallnbutton3 = called_[2][2];
+    donotcallgbutton3 = called_[2][3];
+    donotcallobutton3 = called_[2][4];
+    YesCallBButton3 = excluded_[2][0];
+    YesCalliButton3 = excluded_[2][1];
+    YesCallnButton3 = excluded_[2][2];
+    YesCallgButton3 = excluded_[2][3];
+    YesCalloButton3 = excluded_[2][4];
 }
 
 void Zavar75V3::buildOptionBar() {
@@ -240,8 +264,10 @@ void Zavar75V3::buildOptionBar() {
     ShowNumUnCall = makeButton(bar, 120, 120, 1920, 1470, "Show Numbers Uncalled", QColor(0x8a, 0xb0, 0x1a));
     ShowNumCall = makeButton(bar, 120, 120, 1920, 1470, "Show Numbers Called", kCallGreen);
     ChooseGamePatternButton = makeButton(bar, 120, 1800, 1920, 1470, "Choose Game Pattern", kPurple);
-    ShowNormalNumberButton = makeButton(bar, 2160, 120, 1920, 1470, "Show Normal Numbers", artwork::palette::kRoyal);
-    ShowBigNumberButton = makeButton(bar, 2160, 120, 1920, 1470, "Show BIG Numbers", artwork::palette::kRoyal);
+    ShowNormalNumberButton =
+        makeButton(bar, 2160, 120, 1920, 1470, "Show Normal Numbers", artwork::palette::kRoyal);
+    ShowBigNumberButton =
+        makeButton(bar, 2160, 120, 1920, 1470, "Show BIG Numbers", artwork::palette::kRoyal);
     CustomizeScreenButton = makeButton(bar, 2160, 1800, 1920, 1470, "Customize Screen", kTeal);
     CallODDOnlyButton = makeButton(bar, 5040, 120, 1920, 960, "Call ODD Only", kAmber);
     CallEvenOnlyButton = makeButton(bar, 5040, 1200, 1920, 960, "Call EVEN Only", kAmber);
@@ -279,7 +305,11 @@ void Zavar75V3::buildGameListPanel() {
     YourGameList = new ListBox(GameBackBanner);
     placeTwips(YourGameList, 240, 1560, 6000, 4560);
     YourGameList->setFont(vbFont("Arial", 14.25, true));
-    CurrentGameNameLBL = makeLabel(GameBackBanner, 6480, 960, 4560, 600, "", 14);
+    // headings over the two game names
+    makeLabel(GameBackBanner, 6480, 240, 4560, 360, "Current Game:", 12)
+        ->setForeColor(artwork::palette::kGold);
+    CurrentGameNameLBL = makeLabel(GameBackBanner, 6480, 600, 4560, 600, "", 14);
+    makeLabel(GameBackBanner, 6480, 1320, 4560, 360, "Next Game:", 12)->setForeColor(artwork::palette::kGold);
     NextGameNameLBL = makeLabel(GameBackBanner, 6480, 1680, 4560, 600, "", 12);
     MoveUpButton = makeImage(GameBackBanner, 6480, 2520, 900, 720, "MoveUp",
                              [](QSize s) { return artwork::arrowButton(s, 0); });
@@ -287,11 +317,14 @@ void Zavar75V3::buildGameListPanel() {
                                [](QSize s) { return artwork::arrowButton(s, 180); });
     WildNumberOFF = makeButton(GameBackBanner, 6480, 3480, 2160, 720, "Wild: OFF", QColor(0x55, 0x55, 0x60));
     WildNumberON = makeButton(GameBackBanner, 6480, 3480, 2160, 720, "Wild: ON", kAmber);
-    ResetBoardOFF = makeButton(GameBackBanner, 8760, 3480, 2160, 720, "No Reset: OFF", QColor(0x55, 0x55, 0x60));
+    ResetBoardOFF =
+        makeButton(GameBackBanner, 8760, 3480, 2160, 720, "No Reset: OFF", QColor(0x55, 0x55, 0x60));
     ResetBoardON = makeButton(GameBackBanner, 8760, 3480, 2160, 720, "No Reset: ON", kAmber);
     AddGamesToListButton = makeButton(GameBackBanner, 240, 6360, 3120, 840, "Add Games", kCallGreen);
-    NewGameListButton = makeButton(GameBackBanner, 3480, 6360, 3120, 840, "New Game List", artwork::palette::kRoyal);
-    HideGameListButton = makeButton(GameBackBanner, 7920, 6360, 3120, 840, "Hide Game List", QColor(0x55, 0x55, 0x60));
+    NewGameListButton =
+        makeButton(GameBackBanner, 3480, 6360, 3120, 840, "New Game List", artwork::palette::kRoyal);
+    HideGameListButton =
+        makeButton(GameBackBanner, 7920, 6360, 3120, 840, "Hide Game List", QColor(0x55, 0x55, 0x60));
 }
 
 void Zavar75V3::buildShortcutToolbar() {
@@ -328,8 +361,8 @@ void Zavar75V3::buildBigSidebar() {
     CustomGamePatternLBLBIGNUMBER = makeLabel(GameTitleBannerBIGNumber, 0, 270, 3220, 270, "", 9.75);
     CustomGamePatternLBLBIGNUMBER->setForeColor(artwork::palette::kNight);
     PatternExampleBigNumber = makePanel(bar, 120, 650, 2100, 2500);
-    LanguageSymbolBIGNUMBER = makeImage(bar, 2450, 650, 735, 615, "EN",
-                                        [](QSize s) { return artwork::languageSymbol("EN", s); });
+    LanguageSymbolBIGNUMBER =
+        makeImage(bar, 2450, 650, 735, 615, "EN", [](QSize s) { return artwork::languageSymbol("EN", s); });
     MuteStatusButtonOFFBIGNUMBER = makeImage(bar, 2450, 1440, 735, 615, "Muted",
                                              [](QSize s) { return artwork::speakerButton(s, true); });
     MuteStatusButtonBIGNUMBER = makeImage(bar, 2450, 1440, 735, 615, "SoundOn",
@@ -345,35 +378,47 @@ void Zavar75V3::buildBigSidebar() {
     static const double markLefts[19] = {300,  430,  570,  700,  840,  980,  1110, 1240, 1380, 1520,
                                          1650, 1780, 1920, 2060, 2190, 2320, 2460, 2600, 2730};
     for (int k = 0; k < 19; ++k)
-        HorizontalSpeedSetting[k] = makeImage(V6SpeedBarHorizontal, markLefts[k], 80, 120, 315, "Mark",
-                                              artwork::speedMark);
-    SpeedSelectedSliderHorizontal = makeImage(V6SpeedBarHorizontal, 1650, 0, 120, 600, "Knob", artwork::speedKnob);
+        HorizontalSpeedSetting[k] =
+            makeImage(V6SpeedBarHorizontal, markLefts[k], 80, 120, 315, "Mark", artwork::speedMark);
+    SpeedSelectedSliderHorizontal =
+        makeImage(V6SpeedBarHorizontal, 1650, 0, 120, 600, "Knob", artwork::speedKnob);
     AutoCallHorizontalSpeed = makeImage(V6SpeedBarHorizontal, 1320, 460, 570, 450, "Speed10",
                                         [](QSize s) { return artwork::intervalPicture(10, s); });
 
     NextGameBannerBIGNumber = makePanel(bar, 120, 4260, 3240, 840);
-    NextGameBannerBIGNumber->setArtwork(QPixmap::fromImage(artwork::nextGameBanner(NextGameBannerBIGNumber->size())),
-                                        "NextGame");
+    NextGameBannerBIGNumber->setArtwork(
+        QPixmap::fromImage(artwork::nextGameBanner(NextGameBannerBIGNumber->size())), "NextGame");
     NextGameLBLBIG = makeLabel(NextGameBannerBIGNumber, 120, 330, 3000, 480, "None", 14);
     NextGameLBLBIG->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     CallNumberButtonSmall = makeButton(bar, 120, 5220, 1605, 1080, "Call A Number", kCallGreen);
-    RepeatNumberButtonBIG = makeButton(bar, 1800, 5220, 1485, 1080, "Repeat Number", artwork::palette::kRoyal);
+    RepeatNumberButtonBIG =
+        makeButton(bar, 1800, 5220, 1485, 1080, "Repeat Number", artwork::palette::kRoyal);
     ResetGameBIG = makeButton(bar, 120, 6360, 1605, 1005, "Reset Game", kAmber);
-    TurnAutoVuvudiOFFButtonBIGNUMBER = makeButton(bar, 1800, 6360, 1485, 1005, "Turn Auto-caller OFF",
-                                                  artwork::palette::kRed);
-    TurnAutoVuvudiONButtonBIGNUMBER = makeButton(bar, 1800, 6360, 1485, 1005, "Turn Auto-caller ON", kCallGreen);
+    TurnAutoVuvudiOFFButtonBIGNUMBER =
+        makeButton(bar, 1800, 6360, 1485, 1005, "Turn Auto-caller OFF", artwork::palette::kRed);
+    TurnAutoVuvudiONButtonBIGNUMBER =
+        makeButton(bar, 1800, 6360, 1485, 1005, "Turn Auto-caller ON", kCallGreen);
     ShowOptionsBarButtonBigNumber = makeButton(bar, 120, 7440, 1065, 1005, "Options", kTeal);
-    ResetEverythingButtonBIG = makeButton(bar, 1260, 7440, 1065, 1005, "Reset Every- thing!", artwork::palette::kRed);
+    ResetEverythingButtonBIG =
+        makeButton(bar, 1260, 7440, 1065, 1005, "Reset Every- thing!", artwork::palette::kRed);
     NextGameGoButtonBIG = makeButton(bar, 2400, 7440, 945, 1005, "Next Game", kPurple);
 }
 
 void Zavar75V3::stackPanels() {
     std::array<Image*, 5> overlays{};
     buildPreview(PatternExample, RedSquare, overlays);
-    NoB = overlays[0]; NoI = overlays[1]; NoN = overlays[2]; NoG = overlays[3]; NoO = overlays[4];
+    NoB = overlays[0];
+    NoI = overlays[1];
+    NoN = overlays[2];
+    NoG = overlays[3];
+    NoO = overlays[4];
     buildPreview(PatternExampleBigNumber, RedSquare2, overlays);
-    NoB2 = overlays[0]; NoI2 = overlays[1]; NoN2 = overlays[2]; NoG2 = overlays[3]; NoO2 = overlays[4];
+    NoB2 = overlays[0];
+    NoI2 = overlays[1];
+    NoN2 = overlays[2];
+    NoG2 = overlays[3];
+    NoO2 = overlays[4];
 
     // Bottom first, so that each raise puts a panel over those before it.
     for (QWidget* w : std::initializer_list<QWidget*>{

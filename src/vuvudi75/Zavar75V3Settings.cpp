@@ -10,7 +10,9 @@ namespace vuvudi {
 
 // ---- Screen elements ---------------------------------------------------------------------
 
-void Zavar75V3::LoadCustomSettings() { settings.LoadCustomSettings(services_.folder); }
+void Zavar75V3::LoadCustomSettings() {
+    settings.LoadCustomSettings(services_.folder);
+}
 
 void Zavar75V3::ApplyCustomSettings() {
     for (int k = 0; k < BoardSettings::kScreenElements; ++k) {
@@ -21,16 +23,23 @@ void Zavar75V3::ApplyCustomSettings() {
 
 void Zavar75V3::ShowScreenElement(int element, bool on) {
     switch (element) {
-    case 0: TopBar->setVisible(on); break;
-    case 1:
-        for (int c = 0; c < 5; ++c) {
-            moveTwips(calledImage(1, c), on ? 3720 : 14760, twipsTop(calledImage(1, c)));
-            moveTwips(excludedImage(1, c), on ? 3720 : 14760, twipsTop(excludedImage(1, c)));
-        }
-        break;
-    case 2: V6SpeedBar->resize(px(on ? 4710 : 1455), V6SpeedBar->height()); break;
-    case 3: NumberBoardBack->setVisible(on); break;
-    default: break;
+        case 0:
+            TopBar->setVisible(on);
+            break;
+        case 1:
+            for (int c = 0; c < 5; ++c) {
+                moveTwips(calledImage(1, c), on ? 3720 : 14760, twipsTop(calledImage(1, c)));
+                moveTwips(excludedImage(1, c), on ? 3720 : 14760, twipsTop(excludedImage(1, c)));
+            }
+            break;
+        case 2:
+            V6SpeedBar->resize(px(on ? 4710 : 1455), V6SpeedBar->height());
+            break;
+        case 3:
+            NumberBoardBack->setVisible(on);
+            break;
+        default:
+            break;
     }
 }
 
@@ -46,9 +55,15 @@ void Zavar75V3::LoadColorStatus() {
     if (settings.ColorModeTXT == "COLOR") MakeItCOLOR();
 }
 
-void Zavar75V3::SaveCustomSettings() { settings.SaveCustomSettings(services_.folder); }
-void Zavar75V3::SaveNumberMode() { settings.SaveNumberMode(services_.folder); }
-void Zavar75V3::SaveColorStatus() { settings.SaveColorStatus(services_.folder); }
+void Zavar75V3::SaveCustomSettings() {
+    settings.SaveCustomSettings(services_.folder);
+}
+void Zavar75V3::SaveNumberMode() {
+    settings.SaveNumberMode(services_.folder);
+}
+void Zavar75V3::SaveColorStatus() {
+    settings.SaveColorStatus(services_.folder);
+}
 
 void Zavar75V3::loadBackground(const std::string& relative) {
     const auto file = programFile(relative);
@@ -86,20 +101,38 @@ void Zavar75V3::loadShortcut(int command) {
     shortcuts.load(services_.folder, command);
     const std::string& key = shortcuts.ShortCutTXT[command];
     if (key.empty()) return;
-    if (const auto icon = ShortcutKeys::keyIcon(services_.folder, key)) keyIconImage(command)->loadPicture(*icon);
+    if (const auto icon = ShortcutKeys::keyIcon(services_.folder, key))
+        keyIconImage(command)->loadPicture(*icon);
     if (command != ShortcutKeys::CallANumber) return;
-    if (const auto tile = ShortcutKeys::keyTile(services_.folder, key)) BigShortCutSymbolIMG->loadPicture(*tile);
+    if (const auto tile = ShortcutKeys::keyTile(services_.folder, key))
+        BigShortCutSymbolIMG->loadPicture(*tile);
     if (const auto icon = ShortcutKeys::keyIcon(services_.folder, key)) BigShortCutSymbol->loadPicture(*icon);
 }
 
-void Zavar75V3::LoadCallNumberShortcut() { loadShortcut(ShortcutKeys::CallANumber); }
-void Zavar75V3::LoadRepeatNumberShortcut() { loadShortcut(ShortcutKeys::RepeatNumber); }
-void Zavar75V3::LoadPatternChooseShortcut() { loadShortcut(ShortcutKeys::OpenPatternMenu); }
-void Zavar75V3::LoadResetGameShortcut() { loadShortcut(ShortcutKeys::ResetGame); }
-void Zavar75V3::LoadCheckCardShortcut() { loadShortcut(ShortcutKeys::CheckWinningCard); }
-void Zavar75V3::LoadOptionsShortcut() { loadShortcut(ShortcutKeys::ShowOptions); }
-void Zavar75V3::LoadAutoCallONShortcut() { loadShortcut(ShortcutKeys::AutoCallOn); }
-void Zavar75V3::LoadAutoCallOFFShortcut() { loadShortcut(ShortcutKeys::AutoCallOff); }
+void Zavar75V3::LoadCallNumberShortcut() {
+    loadShortcut(ShortcutKeys::CallANumber);
+}
+void Zavar75V3::LoadRepeatNumberShortcut() {
+    loadShortcut(ShortcutKeys::RepeatNumber);
+}
+void Zavar75V3::LoadPatternChooseShortcut() {
+    loadShortcut(ShortcutKeys::OpenPatternMenu);
+}
+void Zavar75V3::LoadResetGameShortcut() {
+    loadShortcut(ShortcutKeys::ResetGame);
+}
+void Zavar75V3::LoadCheckCardShortcut() {
+    loadShortcut(ShortcutKeys::CheckWinningCard);
+}
+void Zavar75V3::LoadOptionsShortcut() {
+    loadShortcut(ShortcutKeys::ShowOptions);
+}
+void Zavar75V3::LoadAutoCallONShortcut() {
+    loadShortcut(ShortcutKeys::AutoCallOn);
+}
+void Zavar75V3::LoadAutoCallOFFShortcut() {
+    loadShortcut(ShortcutKeys::AutoCallOff);
+}
 
 void Zavar75V3::SaveAllOfTheKeyboardShortcuts() {
     for (int command : {0, 1, 3, 4, 5, 2, 7, 6}) shortcuts.save(services_.folder, command);
@@ -121,22 +154,43 @@ void Zavar75V3::LoadKeyboardShortCutIMGS() {
 
 bool Zavar75V3::Form_KeyDown(int keyCode) {
     switch (shortcuts.commandForKey(keyCode)) {
-    case ShortcutKeys::CallANumber: CallANumberButton_Click(); return true;
-    case ShortcutKeys::RepeatNumber: RepeatNumberButton_Click(); return true;
-    case ShortcutKeys::OpenPatternMenu: ChooseGamePatternButton_Click(); return true;
-    case ShortcutKeys::ResetGame: ResetGame_Click(); return true;
-    case ShortcutKeys::CheckWinningCard: CheckCardNumberButton_Click(); return true;
-    case ShortcutKeys::ShowOptions: ShowOptionsBarButton_Click(); return true;
-    case ShortcutKeys::AutoCallOn: TurnAutoVuvudiONButton_Click(); return true;
-    case ShortcutKeys::AutoCallOff: TurnAutoVuvudiOFFButton_Click(); return true;
-    default: return false;
+        case ShortcutKeys::CallANumber:
+            CallANumberButton_Click();
+            return true;
+        case ShortcutKeys::RepeatNumber:
+            RepeatNumberButton_Click();
+            return true;
+        case ShortcutKeys::OpenPatternMenu:
+            ChooseGamePatternButton_Click();
+            return true;
+        case ShortcutKeys::ResetGame:
+            ResetGame_Click();
+            return true;
+        case ShortcutKeys::CheckWinningCard:
+            CheckCardNumberButton_Click();
+            return true;
+        case ShortcutKeys::ShowOptions:
+            ShowOptionsBarButton_Click();
+            return true;
+        case ShortcutKeys::AutoCallOn:
+            TurnAutoVuvudiONButton_Click();
+            return true;
+        case ShortcutKeys::AutoCallOff:
+            TurnAutoVuvudiOFFButton_Click();
+            return true;
+        default:
+            return false;
     }
 }
 
 // ---- Language -------------------------------------------------------------------------------
 
-void Zavar75V3::ChooseLanguageButton_Click() { forms().get<LanguagePick75>().Show(); }
-void Zavar75V3::LanguageSymbol_Click() { ChooseLanguageButton_Click(); }
+void Zavar75V3::ChooseLanguageButton_Click() {
+    forms().get<LanguagePick75>().Show();
+}
+void Zavar75V3::LanguageSymbol_Click() {
+    ChooseLanguageButton_Click();
+}
 
 // ---- Mute, repeat, exit ---------------------------------------------------------------------
 
@@ -147,7 +201,9 @@ void Zavar75V3::MuteStatusButton_Click() {
     MuteStatusButtonOFFBIGNUMBER->show();
 }
 
-void Zavar75V3::MuteStatusButtonBIGNUMBER_Click() { MuteStatusButton_Click(); }
+void Zavar75V3::MuteStatusButtonBIGNUMBER_Click() {
+    MuteStatusButton_Click();
+}
 
 void Zavar75V3::MuteStatusButtonOFF_Click() {
     MuteStatusButton->show();
@@ -156,10 +212,16 @@ void Zavar75V3::MuteStatusButtonOFF_Click() {
     MuteStatusButtonOFFBIGNUMBER->hide();
 }
 
-void Zavar75V3::MuteStatusButtonOFFBIGNUMBER_Click() { MuteStatusButtonOFF_Click(); }
+void Zavar75V3::MuteStatusButtonOFFBIGNUMBER_Click() {
+    MuteStatusButtonOFF_Click();
+}
 
-void Zavar75V3::RepeatNumberButton_Click() { speak(); }
-void Zavar75V3::RepeatNumberButtonBIG_Click() { RepeatNumberButton_Click(); }
+void Zavar75V3::RepeatNumberButton_Click() {
+    speak();
+}
+void Zavar75V3::RepeatNumberButtonBIG_Click() {
+    RepeatNumberButton_Click();
+}
 
 void Zavar75V3::ExitButton_Click() {
     if (exiting_) return;
@@ -173,9 +235,13 @@ void Zavar75V3::ExitButton_Click() {
     forms().get<Welcome>().Show();
 }
 
-void Zavar75V3::BigExitButton_Click() { ExitButton_Click(); }
+void Zavar75V3::BigExitButton_Click() {
+    ExitButton_Click();
+}
 
 // Closing by the window frame is the board's exit.
-void Zavar75V3::Form_QueryUnload() { ExitButton_Click(); }
+void Zavar75V3::Form_QueryUnload() {
+    ExitButton_Click();
+}
 
 }  // namespace vuvudi

@@ -1,5 +1,6 @@
-#include <QTest>
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 #include "vuvudi75/BoardTestSupport.h"
 #include "vuvudi75/Zavar75V3.h"

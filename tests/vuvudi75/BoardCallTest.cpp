@@ -1,5 +1,6 @@
-#include <QTest>
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 #include "platform/BallLabel.h"
 #include "vuvudi75/BoardTestSupport.h"
@@ -31,8 +32,10 @@ TEST_F(BoardCall, FirstAndSecondCallShowCountBallsAndSpeak) {
 
     EXPECT_EQ(b.draw.CurrentNumberLBL, "N42");
     EXPECT_EQ(b.draw.NumberOFCallsLBL, "1");
-    EXPECT_EQ(b.CallCountIMG->picturePath(), test::shows(t, "\\ResourceFiles\\TopMenuBar\\NumberOfCalls\\1.bmp"));
-    EXPECT_EQ(b.CurrentNumberIMG->picturePath(), test::shows(t, "\\ResourceFiles\\75Number\\Numbers\\N42.bmp"));
+    EXPECT_EQ(b.CallCountIMG->picturePath(),
+              test::shows(t, "\\ResourceFiles\\TopMenuBar\\NumberOfCalls\\1.bmp"));
+    EXPECT_EQ(b.CurrentNumberIMG->picturePath(),
+              test::shows(t, "\\ResourceFiles\\75Number\\Numbers\\N42.bmp"));
     EXPECT_EQ(b.CurrentNumberIMGBIG->picturePath(), test::shows(t, "\\ResourceFiles\\Big75Numbers\\N42.bmp"));
     EXPECT_EQ(b.LastNumberIMG->picturePath(), previousDesign);  // no previous ball yet
     ASSERT_EQ(t.sound.played.size(), 1u);
@@ -45,7 +48,8 @@ TEST_F(BoardCall, FirstAndSecondCallShowCountBallsAndSpeak) {
     t.random.script({0.0});
     b.CallNumberButtonSmall_Click();
     EXPECT_EQ(b.draw.CurrentNumberLBL, "B1");
-    EXPECT_EQ(b.LastNumberIMG->picturePath(), test::shows(t, "\\ResourceFiles\\75Number\\PrevNumbers\\N42.bmp"));
+    EXPECT_EQ(b.LastNumberIMG->picturePath(),
+              test::shows(t, "\\ResourceFiles\\75Number\\PrevNumbers\\N42.bmp"));
     EXPECT_EQ(b.LastNumberIMGBIG->picturePath(),
               test::shows(t, "\\ResourceFiles\\Big75Numbers\\PreviousBIGNumbers\\N42.bmp"));
 }
@@ -159,7 +163,8 @@ TEST_F(BoardCall, RestoreAllNumbersBringsEveryBallBackAndKeepsTheLimit) {
     EXPECT_TRUE(Form::shown(b.calledImage(1, 2)));
     EXPECT_FALSE(Form::shown(b.letterOverlay(0, 2)));
     for (Image* tile : b.boardnum) EXPECT_TRUE(Form::shown(tile));
-    EXPECT_EQ(b.CurrentNumberIMG->picturePath(), test::shows(t, "\\ResourceFiles\\75Number\\Numbers\\Start.bmp"));
+    EXPECT_EQ(b.CurrentNumberIMG->picturePath(),
+              test::shows(t, "\\ResourceFiles\\75Number\\Numbers\\Start.bmp"));
     EXPECT_TRUE(Form::shown(b.BigShortCutSymbol));
 }
 

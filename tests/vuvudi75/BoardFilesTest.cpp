@@ -49,8 +49,12 @@ TEST(BoardSettingsFiles, LayoutAndColourTakeTheLastKnownItem) {
         const char* mode;
         const char* colour;
     } cases[] = {
-        {"Big\r\n", "Big", "COLOR"},      {"", "Normal", "COLOR"},        {"big\r\n", "Normal", "COLOR"},
-        {"GREY\r\n", "Normal", "GREY"},   {"grey\r\n", "Normal", "COLOR"}, {"Normal,Big\r\n", "Big", "COLOR"},
+        {"Big\r\n", "Big", "COLOR"},
+        {"", "Normal", "COLOR"},
+        {"big\r\n", "Normal", "COLOR"},
+        {"GREY\r\n", "Normal", "GREY"},
+        {"grey\r\n", "Normal", "COLOR"},
+        {"Normal,Big\r\n", "Big", "COLOR"},
         {"COLOR\r\nGREY\r\n", "Normal", "GREY"},
     };
     for (const auto& c : cases) {
@@ -74,9 +78,8 @@ TEST(ShortcutFiles, TheLastItemIsTheKeyAndAnEmptyKeyIsNeverWritten) {
     const struct {
         const char* content;  // nullptr: no file
         const char* key;
-    } cases[] = {{"X\r\n", "X"},   {"C,D\r\n", "D"},  {"C\r\nD\r\n", "D"}, {"\r\n", ""},
-                 {"C\r\n\r\n", ""}, {"", "C"},         {nullptr, "C"},      {"c\r\n", "c"},
-                 {"CD\r\n", "CD"}};
+    } cases[] = {{"X\r\n", "X"}, {"C,D\r\n", "D"}, {"C\r\nD\r\n", "D"}, {"\r\n", ""},    {"C\r\n\r\n", ""},
+                 {"", "C"},      {nullptr, "C"},   {"c\r\n", "c"},      {"CD\r\n", "CD"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.content ? c.content : "(no file)");
         test::TempFolder temp;

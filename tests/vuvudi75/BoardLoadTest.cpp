@@ -25,14 +25,16 @@ TEST(Zavar75V3Load, BuildsTheStartingState) {
     // game, pattern and letters
     EXPECT_EQ(b.GameChosenTXT, "NoPattern");
     EXPECT_EQ(b.GameTittleBanner2->picturePath(), test::shows(t, "\\GamePatternTitles\\NoPattern.bmp"));
-    EXPECT_EQ(b.GameTitleBannerBIGNumber->picturePath(), test::shows(t, "\\GamePatternTitles\\NoPattern.bmp"));
+    EXPECT_EQ(b.GameTitleBannerBIGNumber->picturePath(),
+              test::shows(t, "\\GamePatternTitles\\NoPattern.bmp"));
     for (int set = 1; set <= 3; ++set)
         for (int c = 0; c < 5; ++c) {
             EXPECT_TRUE(Form::shown(b.calledImage(set, c)));
             EXPECT_FALSE(Form::shown(b.excludedImage(set, c)));
         }
     for (int i = 0; i < 25; ++i) EXPECT_FALSE(Form::shown(b.RedSquare[i]) || Form::shown(b.RedSquare2[i]));
-    for (int c = 0; c < 5; ++c) EXPECT_FALSE(Form::shown(b.letterOverlay(0, c)) || Form::shown(b.letterOverlay(1, c)));
+    for (int c = 0; c < 5; ++c)
+        EXPECT_FALSE(Form::shown(b.letterOverlay(0, c)) || Form::shown(b.letterOverlay(1, c)));
     // sound, view, automatic caller, panels
     EXPECT_FALSE(b.muted());
     EXPECT_EQ(b.NumbersUncalledTXT, "Uncalled");

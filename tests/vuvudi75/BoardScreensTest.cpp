@@ -1,5 +1,6 @@
-#include <QPainter>
 #include <gtest/gtest.h>
+
+#include <QPainter>
 
 #include "artwork/Artwork.h"
 #include "artwork/BoardArt.h"
@@ -32,10 +33,14 @@ void standInsFor(test::TestServices& t, Zavar75V3& b) {
         .save(QString::fromStdString(countFile.string()), "BMP");
     for (const std::string& ball : b.draw.CalledList()) {
         const QString w = QString::fromStdString(ball);
-        writeStandIn(f.path(Zavar75V3::currentBallPicture(ball)), QSize(164, 148), w, QColor(0x12, 0x2a, 0x6e));
-        writeStandIn(f.path(Zavar75V3::previousBallPicture(ball)), QSize(164, 108), w, QColor(0x12, 0x2a, 0x6e));
-        writeStandIn(f.path(Zavar75V3::bigCurrentBallPicture(ball)), QSize(343, 244), w, QColor(0x08, 0x10, 0x2c));
-        writeStandIn(f.path(Zavar75V3::bigPreviousBallPicture(ball)), QSize(343, 244), w, QColor(0x08, 0x10, 0x2c));
+        writeStandIn(f.path(Zavar75V3::currentBallPicture(ball)), QSize(164, 148), w,
+                     QColor(0x12, 0x2a, 0x6e));
+        writeStandIn(f.path(Zavar75V3::previousBallPicture(ball)), QSize(164, 108), w,
+                     QColor(0x12, 0x2a, 0x6e));
+        writeStandIn(f.path(Zavar75V3::bigCurrentBallPicture(ball)), QSize(343, 244), w,
+                     QColor(0x08, 0x10, 0x2c));
+        writeStandIn(f.path(Zavar75V3::bigPreviousBallPicture(ball)), QSize(343, 244), w,
+                     QColor(0x08, 0x10, 0x2c));
     }
     // show the last call again, now with its stand-ins
     const auto& called = b.draw.CalledList();

@@ -6,7 +6,9 @@
 namespace vuvudi {
 namespace {
 
-int setOneLeft(const Zavar75V3& b, int column) { return Form::twipsLeft(b.calledImage(1, column)); }
+int setOneLeft(const Zavar75V3& b, int column) {
+    return Form::twipsLeft(b.calledImage(1, column));
+}
 
 TEST(BoardSettings, ScreenElementsFromTheFileAreAppliedAtLoad) {
     const struct {
@@ -66,13 +68,16 @@ TEST(BoardSettings, SavedLayoutAndColourSchemeAreApplied) {
     EXPECT_EQ(b.NumberSidebarBIGNUMBER->picturePath(), grey);
     EXPECT_EQ(b.GameBackBanner->picturePath(),
               test::shows(t, "\\ResourceFiles\\ColorGreySettings\\GameListBackGREY.jpg"));
-    EXPECT_EQ(b.backgroundPicturePath(), test::shows(t, "\\ResourceFiles\\ColorGreySettings\\Zavar75BackGREY.jpg"));
+    EXPECT_EQ(b.backgroundPicturePath(),
+              test::shows(t, "\\ResourceFiles\\ColorGreySettings\\Zavar75BackGREY.jpg"));
 
     b.settings.ColorModeTXT = "COLOR";  // as the Customize Screen window does
     b.MakeItCOLOR();
-    EXPECT_EQ(b.NumberSidebar->picturePath(), test::shows(t, "\\ResourceFiles\\ColorGreySettings\\Sidebarblue.jpg"));
+    EXPECT_EQ(b.NumberSidebar->picturePath(),
+              test::shows(t, "\\ResourceFiles\\ColorGreySettings\\Sidebarblue.jpg"));
     // a missing background keeps the one shown before
-    EXPECT_EQ(b.backgroundPicturePath(), test::shows(t, "\\ResourceFiles\\ColorGreySettings\\Zavar75BackGREY.jpg"));
+    EXPECT_EQ(b.backgroundPicturePath(),
+              test::shows(t, "\\ResourceFiles\\ColorGreySettings\\Zavar75BackGREY.jpg"));
 }
 
 TEST(BoardSettings, UnknownTextsChangeNothingAndTheBuiltInValuesAreWrittenBack) {
@@ -116,8 +121,10 @@ TEST(BoardSettings, KeysFromTheShortcutFilesDispatchAndShowTheirPictures) {
     Zavar75V3& b = t.forms().get<Zavar75V3>();
     b.draw.MaxCallNumLBL = "75";
     EXPECT_EQ(b.CallANumberIMG->picturePath(), test::shows(t, "\\ResourceFiles\\KeyboardShortCuts\\K.bmp"));
-    EXPECT_EQ(b.BigShortCutSymbol->picturePath(), test::shows(t, "\\ResourceFiles\\KeyboardShortCuts\\K.bmp"));
-    EXPECT_EQ(b.BigShortCutSymbolIMG->picturePath(), test::shows(t, "\\ResourceFiles\\KeyboardShortCuts\\BIG\\K.bmp"));
+    EXPECT_EQ(b.BigShortCutSymbol->picturePath(),
+              test::shows(t, "\\ResourceFiles\\KeyboardShortCuts\\K.bmp"));
+    EXPECT_EQ(b.BigShortCutSymbolIMG->picturePath(),
+              test::shows(t, "\\ResourceFiles\\KeyboardShortCuts\\BIG\\K.bmp"));
     EXPECT_TRUE(b.RepeatNumberIMG->picturePath().startsWith("artwork:"));  // no picture outside its folder
     EXPECT_TRUE(b.Form_KeyDown('K'));
     EXPECT_FALSE(b.Form_KeyDown('C'));

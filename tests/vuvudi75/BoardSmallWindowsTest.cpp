@@ -66,15 +66,18 @@ TEST(LanguagePick75, AChoiceSetsTheBoardsLanguageAndSymbolsAtOnce) {
     b.ChooseLanguageButton_Click();
     LanguagePick75& pick = t.forms().get<LanguagePick75>();
     EXPECT_TRUE(Form::shown(&pick));
-    EXPECT_EQ(pick.LanguagePickedBanner->picturePath(), test::shows(t, "\\ResourceFiles\\LanguageSymbols\\ENBanner.bmp"));
+    EXPECT_EQ(pick.LanguagePickedBanner->picturePath(),
+              test::shows(t, "\\ResourceFiles\\LanguageSymbols\\ENBanner.bmp"));
     b.LanguageSymbol_Click();  // opening it again brings up the same window
     EXPECT_EQ(&t.forms().get<LanguagePick75>(), &pick);
 
     pick.LanguageSymbolFR_Click();
     EXPECT_EQ(b.LanguageTXT, "FR");
-    EXPECT_EQ(pick.LanguagePickedBanner->picturePath(), test::shows(t, "\\ResourceFiles\\LanguageSymbols\\FRBanner.bmp"));
+    EXPECT_EQ(pick.LanguagePickedBanner->picturePath(),
+              test::shows(t, "\\ResourceFiles\\LanguageSymbols\\FRBanner.bmp"));
     EXPECT_EQ(b.LanguageSymbol->picturePath(), test::shows(t, "\\ResourceFiles\\LanguageSymbols\\FR.bmp"));
-    EXPECT_EQ(b.LanguageSymbolBIGNUMBER->picturePath(), test::shows(t, "\\ResourceFiles\\LanguageSymbols\\FR.bmp"));
+    EXPECT_EQ(b.LanguageSymbolBIGNUMBER->picturePath(),
+              test::shows(t, "\\ResourceFiles\\LanguageSymbols\\FR.bmp"));
     t.random.script({test::pickFromFullPool(50)});
     b.CallANumberButton_Click();
     ASSERT_EQ(t.sound.played.size(), 1u);

@@ -1,5 +1,6 @@
-#include <QTest>
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 #include "app/Welcome.h"
 #include "vuvudi75/BoardTestSupport.h"

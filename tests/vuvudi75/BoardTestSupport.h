@@ -30,6 +30,8 @@ inline QString shows(TestServices& t, const std::string& relative) {
 }
 
 // Ball k + 1 for a scripted draw from a full pool in board order: Int(r x 75) = k.
-inline double pickFromFullPool(int k) { return (k + 0.5) / 75.0; }
+inline double pickFromFullPool(int k) {
+    return (k + 0.5) / 75.0;
+}
 
 }  // namespace vuvudi::test

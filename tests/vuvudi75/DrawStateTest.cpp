@@ -10,7 +10,9 @@
 namespace vuvudi {
 namespace {
 
-std::multiset<std::string> balls(const std::vector<std::string>& list) { return {list.begin(), list.end()}; }
+std::multiset<std::string> balls(const std::vector<std::string>& list) {
+    return {list.begin(), list.end()};
+}
 
 std::vector<std::string> boardOrder() {
     std::vector<std::string> all;

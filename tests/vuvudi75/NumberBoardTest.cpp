@@ -1,5 +1,6 @@
-#include <QTest>
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 #include "platform/BallLabel.h"
 #include "vuvudi75/BoardTestSupport.h"
@@ -17,7 +18,8 @@ struct NumberBoard : ::testing::Test {
         for (int k = 0; k < 75; ++k) {
             const std::string ball = ballLabel(k + 1);
             const bool inList = called ? b.draw.isCalled(ball) : b.draw.inPool(ball);
-            ASSERT_EQ(Form::shown(b.boardnum[k]), inList) << ball << " in view " << b.NumbersUncalledTXT.toStdString();
+            ASSERT_EQ(Form::shown(b.boardnum[k]), inList)
+                << ball << " in view " << b.NumbersUncalledTXT.toStdString();
         }
     }
     test::TestServices t;
