@@ -302,6 +302,14 @@ public:
     void LoadOptionsShortcut();
     void LoadAutoCallONShortcut();
     void LoadAutoCallOFFShortcut();
+    void SaveCallNumberShortcut();
+    void SaveRepeatNumberShortcut();
+    void SavePatternChooseShortcut();
+    void SaveResetGameShortcut();
+    void SaveCheckCardShortcut();
+    void SaveOptionsShortcut();
+    void SaveAutoCallONShortcut();
+    void SaveAutoCallOFFShortcut();
     void SaveAllOfTheKeyboardShortcuts();
     void LoadKeyboardShortCutIMGS();
     // Runs the command of the pressed key; true when a command took it.
@@ -334,10 +342,14 @@ public:
     void AutoCall_Timer();
     void TurnAutoVuvudiONButton_Click();
     void TurnAutoVuvudiOFFButton_Click();
+    void TurnAutoVuvudiONButtonBIGNUMBER_Click();
+    void TurnAutoVuvudiOFFButtonBIGNUMBER_Click();
     void SpeedUpButton_Click();
     void SpeedUpButtonHORIZONTAL_Click();
     void SpeedDownButton_Click();
     void SpeedDownButtonHORIZONTAL_Click();
+    void AdjustAutoVuvudiSpeedSliderFASTER();
+    void AdjustAutoVuvudiSpeedSliderSLOWER();
     void CheckSpeedSlider();
 
     // ---- Patterns and game list -------------------------------------------------------
@@ -374,6 +386,17 @@ public:
     void WildNumberButton_Click();
     void WildNumberZavarNumbers();
     void GetWildNumber();
+    // Arms the wild-number game: the next call fixes the wild digit.
+    void WildNumberZavarGame();
+    // Arms it only when the marker text of the game list entry carries the wild mark.
+    void CheckForAddOns();
+    // Brings the tiles of a letter's balls in line with the lists after the letter is
+    // called again.
+    void CheckForCalledB();
+    void CheckForCalledI();
+    void CheckForCalledN();
+    void CheckForCalledG();
+    void CheckForCalledO();
     void CheckCardNumberButton_Click();
     void HelpButton_Click();
 

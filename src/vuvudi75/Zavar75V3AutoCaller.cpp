@@ -51,6 +51,13 @@ void Zavar75V3::TurnAutoVuvudiOFFButton_Click() {
     TurnAutoVuvudiOFFButtonBIGNUMBER->hide();
 }
 
+void Zavar75V3::TurnAutoVuvudiONButtonBIGNUMBER_Click() {
+    TurnAutoVuvudiONButton_Click();
+}
+void Zavar75V3::TurnAutoVuvudiOFFButtonBIGNUMBER_Click() {
+    TurnAutoVuvudiOFFButton_Click();
+}
+
 // One speed command: `layout` restates the layout of its bar, `step` is -1 (faster)
 // or +1 (slower).
 static void changeSpeed(Zavar75V3& b, const char* layout, int step) {
@@ -59,20 +66,10 @@ static void changeSpeed(Zavar75V3& b, const char* layout, int step) {
     if (interval == (step < 0 ? 2 : 20)) return;
     b.AutoCall->setEnabled(false);
     b.AutoTimerInterval = QString::number(interval + step);
-    // the slider step
-    b.AutoCall->setEnabled(false);
-    for (Image* picture : b.AutoCallCountInterval) picture->hide();
-    b.CountdownTimelbl = b.AutoTimerInterval;
-    if (b.settings.NumberModeTXT == "Big")
-        Form::moveTwips(b.SpeedSelectedSliderHorizontal,
-                        Form::twipsLeft(b.SpeedSelectedSliderHorizontal) - 130 * step,
-                        Form::twipsTop(b.SpeedSelectedSliderHorizontal));
-    else if (b.settings.NumberModeTXT == "Normal")
-        Form::moveTwips(b.SpeedSelectedSlider, Form::twipsLeft(b.SpeedSelectedSlider),
-                        Form::twipsTop(b.SpeedSelectedSlider) + 140 * step);
-    const int n = ValInt(b.AutoTimerInterval.toStdString());
-    if (n >= 2 && n <= 20) b.AutoCallCountInterval[n - 2]->show();
-    if (!Form::shown(b.TurnAutoVuvudiONButton)) b.AutoCall->setEnabled(true);
+    if (step < 0)
+        b.AdjustAutoVuvudiSpeedSliderFASTER();
+    else
+        b.AdjustAutoVuvudiSpeedSliderSLOWER();
     b.countdownnumber->loadPicture(b.programFile(Zavar75V3::countdownPicture(b.CountdownTimelbl)));
     b.AutoCallHorizontalSpeed->loadPicture(b.programFile(Zavar75V3::speedPicture(b.CountdownTimelbl)));
 }
@@ -88,6 +85,31 @@ void Zavar75V3::SpeedDownButton_Click() {
 }
 void Zavar75V3::SpeedDownButtonHORIZONTAL_Click() {
     changeSpeed(*this, "Big", +1);
+}
+
+// Shows the new interval, restarts the countdown at it and moves the knob of the
+// layout in force one step toward the fast (-1) or the slow (+1) end.
+static void adjustSlider(Zavar75V3& b, int step) {
+    b.AutoCall->setEnabled(false);
+    for (Image* picture : b.AutoCallCountInterval) picture->hide();
+    b.CountdownTimelbl = b.AutoTimerInterval;
+    if (b.settings.NumberModeTXT == "Big")
+        Form::moveTwips(b.SpeedSelectedSliderHorizontal,
+                        Form::twipsLeft(b.SpeedSelectedSliderHorizontal) - 130 * step,
+                        Form::twipsTop(b.SpeedSelectedSliderHorizontal));
+    else if (b.settings.NumberModeTXT == "Normal")
+        Form::moveTwips(b.SpeedSelectedSlider, Form::twipsLeft(b.SpeedSelectedSlider),
+                        Form::twipsTop(b.SpeedSelectedSlider) + 140 * step);
+    const int n = ValInt(b.AutoTimerInterval.toStdString());
+    if (n >= 2 && n <= 20) b.AutoCallCountInterval[n - 2]->show();
+    if (!Form::shown(b.TurnAutoVuvudiONButton)) b.AutoCall->setEnabled(true);
+}
+
+void Zavar75V3::AdjustAutoVuvudiSpeedSliderFASTER() {
+    adjustSlider(*this, -1);
+}
+void Zavar75V3::AdjustAutoVuvudiSpeedSliderSLOWER() {
+    adjustSlider(*this, +1);
 }
 
 void Zavar75V3::CheckSpeedSlider() {

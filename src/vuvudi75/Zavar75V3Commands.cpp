@@ -25,8 +25,8 @@ void Zavar75V3::connectControls() {
     on(ResetEverythingButtonBIG, &Zavar75V3::ResetEverythingButtonBIG_Click);
     on(TurnAutoVuvudiONButton, &Zavar75V3::TurnAutoVuvudiONButton_Click);
     on(TurnAutoVuvudiOFFButton, &Zavar75V3::TurnAutoVuvudiOFFButton_Click);
-    on(TurnAutoVuvudiONButtonBIGNUMBER, &Zavar75V3::TurnAutoVuvudiONButton_Click);
-    on(TurnAutoVuvudiOFFButtonBIGNUMBER, &Zavar75V3::TurnAutoVuvudiOFFButton_Click);
+    on(TurnAutoVuvudiONButtonBIGNUMBER, &Zavar75V3::TurnAutoVuvudiONButtonBIGNUMBER_Click);
+    on(TurnAutoVuvudiOFFButtonBIGNUMBER, &Zavar75V3::TurnAutoVuvudiOFFButtonBIGNUMBER_Click);
     on(MuteStatusButton, &Zavar75V3::MuteStatusButton_Click);
     on(MuteStatusButtonOFF, &Zavar75V3::MuteStatusButtonOFF_Click);
     on(MuteStatusButtonBIGNUMBER, &Zavar75V3::MuteStatusButtonBIGNUMBER_Click);
@@ -184,6 +184,32 @@ void Zavar75V3::CallODDOnlyButton_Click() {}
 void Zavar75V3::WildNumberButton_Click() {}
 void Zavar75V3::WildNumberZavarNumbers() {}
 void Zavar75V3::GetWildNumber() {}
+
+void Zavar75V3::WildNumberZavarGame() {
+    WildNumberLBL = "ON";
+}
+
+void Zavar75V3::CheckForAddOns() {
+    WildNumberLBL = "OFF";
+    if (AddONLBL == "(W" || AddONLBL == "(NR)(W" || AddONLBL == "(W)(NR") WildNumberLBL = "ON";
+}
+
+// The number board follows the lists by itself; these restate it for the letter.
+void Zavar75V3::CheckForCalledB() {
+    RefreshNumberBoard();
+}
+void Zavar75V3::CheckForCalledI() {
+    RefreshNumberBoard();
+}
+void Zavar75V3::CheckForCalledN() {
+    RefreshNumberBoard();
+}
+void Zavar75V3::CheckForCalledG() {
+    RefreshNumberBoard();
+}
+void Zavar75V3::CheckForCalledO() {
+    RefreshNumberBoard();
+}
 void Zavar75V3::CheckCardNumberButton_Click() {}
 
 void Zavar75V3::HelpButton_Click() {

@@ -134,8 +134,41 @@ void Zavar75V3::LoadAutoCallOFFShortcut() {
     loadShortcut(ShortcutKeys::AutoCallOff);
 }
 
+void Zavar75V3::SaveCallNumberShortcut() {
+    shortcuts.save(services_.folder, ShortcutKeys::CallANumber);
+}
+void Zavar75V3::SaveRepeatNumberShortcut() {
+    shortcuts.save(services_.folder, ShortcutKeys::RepeatNumber);
+}
+void Zavar75V3::SavePatternChooseShortcut() {
+    shortcuts.save(services_.folder, ShortcutKeys::OpenPatternMenu);
+}
+void Zavar75V3::SaveResetGameShortcut() {
+    shortcuts.save(services_.folder, ShortcutKeys::ResetGame);
+}
+void Zavar75V3::SaveCheckCardShortcut() {
+    shortcuts.save(services_.folder, ShortcutKeys::CheckWinningCard);
+}
+void Zavar75V3::SaveOptionsShortcut() {
+    shortcuts.save(services_.folder, ShortcutKeys::ShowOptions);
+}
+void Zavar75V3::SaveAutoCallONShortcut() {
+    shortcuts.save(services_.folder, ShortcutKeys::AutoCallOn);
+}
+void Zavar75V3::SaveAutoCallOFFShortcut() {
+    shortcuts.save(services_.folder, ShortcutKeys::AutoCallOff);
+}
+
+// A file that cannot be written leaves the others to be written all the same.
 void Zavar75V3::SaveAllOfTheKeyboardShortcuts() {
-    for (int command : {0, 1, 3, 4, 5, 2, 7, 6}) shortcuts.save(services_.folder, command);
+    SaveCallNumberShortcut();
+    SaveRepeatNumberShortcut();
+    SaveResetGameShortcut();
+    SaveCheckCardShortcut();
+    SaveOptionsShortcut();
+    SavePatternChooseShortcut();
+    SaveAutoCallOFFShortcut();
+    SaveAutoCallONShortcut();
 }
 
 void Zavar75V3::LoadKeyboardShortCutIMGS() {
