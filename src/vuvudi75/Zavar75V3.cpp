@@ -90,7 +90,9 @@ Image* Zavar75V3::keyIconImage(int command) const {
 // ---- Start-up ------------------------------------------------------------------------
 
 void Zavar75V3::Form_Load() {
-    setSizeTwips(14775, 9860);  // the outer 10370 less the frame: the shortcut strip ends the window
+    // The outer 14775 x 10370 less the frame: controls parked at Left 14760 stay unseen,
+    // and the shortcut strip ends the window.
+    setSizeTwips(14760, 9860);
     GameInxLBL = "0";
     ResetTheVuvudi();
     PositionTheZAVARLetters();
