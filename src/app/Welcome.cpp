@@ -8,6 +8,7 @@
 #include "cards/PrintPatternV5.h"
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Services.h"
+#include "vuvudi75/Zavar75V3.h"
 
 namespace vuvudi {
 
@@ -102,9 +103,13 @@ void Welcome::StartZavarButton_Click() {
     if (shown(Choose90NumberZavarButton)) Choose90NumberZavarButton_Click();
 }
 
-// Until a board window exists in this build, its start command opens nothing and the
-// start window stays.
-void Welcome::Choose75NumberZavar_Click() {}
+void Welcome::Choose75NumberZavar_Click() {
+    Zavar75V3& board = forms().get<Zavar75V3>();
+    board.Show();
+    // The card tracker is loaded here, hidden, once it is part of the program.
+    board.draw.MaxCallNumLBL = "75";
+    hide();
+}
 
 void Welcome::Choose90NumberZavarButton_Click() {}
 

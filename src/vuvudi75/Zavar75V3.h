@@ -1,0 +1,449 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/Form.h"
+#include "vuvudi75/BoardSettings.h"
+#include "vuvudi75/DrawState.h"
+#include "vuvudi75/ShortcutKeys.h"
+
+namespace vuvudi {
+
+// The 75-number board: the window the players watch. It holds the draw state, the
+// number board with its two views, the current and previous ball pictures in two
+// layouts (normal and big-number), the options bar, the shortcut toolbar and the
+// places where the pattern, game list, restriction and automatic-caller controls sit.
+//
+// Controls are named as the program has always named them; values kept in hidden
+// controls are plain members (the draw state's texts live in `draw`, the screen
+// settings in `settings`, the shortcut keys in `shortcuts`).
+class Zavar75V3 : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* kFormName = "Zavar75V3";
+    static constexpr const char* kCaption = "Zelpo Zavar Vuvudi 6.0 - 75 Number Version";
+    explicit Zavar75V3(Services& services);
+
+    // ---- The state held in hidden controls -----------------------------------------
+    DrawState draw;          // UncalledList, CalledList, NumberOFCallsLBL, MaxCallNumLBL, ...
+    BoardSettings settings;  // ControlLabel(0..3), NumberModeTXT, ColorModeTXT
+    ShortcutKeys shortcuts;  // ShortCutTXT1 .. ShortCutTXT8
+
+    QString NumbersUncalledTXT;                               // BoardViewMode: "Uncalled" or "Called"
+    QString LanguageTXT = QStringLiteral("EN");               // LanguageCode: "EN", "FR" or "SP"
+    QString GameChosenTXT;                                    // GameKey
+    QString AutoTimerInterval = QStringLiteral("10");         // seconds between automatic calls
+    QString CountdownTimelbl = QStringLiteral("20");          // seconds left before the next one
+    QString WildNumberLBL = QStringLiteral("WildNumberLBL");  // "ON" while the wild game is armed
+    QStringList WildList;                                     // the wild balls of the last wild call
+    QString DonotcallBtxt, DonotcallItxt, DonotcallNtxt, DonotcallGtxt, DonotcallOtxt;
+    std::array<QString, 25> CustomBlock;  // cell words of the custom pattern in play
+    // Game list state.
+    QString GameInxLBL = QStringLiteral("0");
+    QString Label1 = QStringLiteral("Label1");
+    QString GameListOnStartUpLBL = QStringLiteral("Game List Used On Start");
+    QString GameListOnorOFFLBL = QStringLiteral("Game List Used?");
+    QString AddONLBL = QStringLiteral("Label1");  // marker text of the entry applied last
+    QString GameNameChosenLNL;
+    QString AddOnLBLRESET = QStringLiteral("0");
+    QString AddOnLBLWILD = QStringLiteral("0");
+    Timer* AutoCall;
+
+    // ---- Panels -------------------------------------------------------------------
+    PictureBox* TopBar;
+    PictureBox* NumberSidebar;
+    PictureBox* NumberSidebarBIGNUMBER;
+    PictureBox* NumberBoardBack;
+    PictureBox* BigNumberBannerBack;
+    PictureBox* V6SpeedBar;
+    PictureBox* NextGameBanner;
+    PictureBox* BoardOptionBar;
+    PictureBox* ShortCutToolbar;
+    PictureBox* GameBackBanner;
+
+    // ---- Top bar ------------------------------------------------------------------
+    Image* ChooseLanguageButton;
+    PictureBox* Picture1;
+    Image* CallCountIMG;
+    PictureBox* AutoVuvudiTimeBanner;
+    Image* countdownnumber;
+    Image* GameListEditButton;
+
+    // ---- Side bar of the normal layout --------------------------------------------
+    Image* CurrentNumberIMG;
+    Image* LastNumberIMG;
+    Image* WildNumCURRENTImg;
+    Image* WildNumLASTIMG;
+    Image* BigShortCutSymbol;
+    Image* CallANumberButton;
+    Image* RepeatNumberButton;
+    Image* ResetGame;
+    Image* ResetEverythingButton;
+    Image* TurnAutoVuvudiONButton;
+    Image* TurnAutoVuvudiOFFButton;
+    Image* MuteStatusButton;
+    Image* MuteStatusButtonOFF;
+    Image* LanguageSymbol;
+    Image* NextGameGoButton;
+
+    // ---- Side bar of the big-number layout ----------------------------------------
+    PictureBox* PatternExampleBigNumber;
+    Image* GameTitleBannerBIGNumber;
+    Label* CustomGamePatternLBLBIGNUMBER;
+    PictureBox* NextGameBannerBIGNumber;
+    Label* NextGameLBLBIG;
+    PictureBox* V6SpeedBarHorizontal;
+    Image* SpeedDownButtonHORIZONTAL;
+    Image* SpeedUpButtonHORIZONTAL;
+    Image* AutoCallHorizontalSpeed;
+    std::array<Image*, 19> HorizontalSpeedSetting{};
+    Image* SpeedSelectedSliderHorizontal;
+    Image* CallNumberButtonSmall;
+    Image* RepeatNumberButtonBIG;
+    Image* ResetGameBIG;
+    Image* ResetEverythingButtonBIG;
+    Image* TurnAutoVuvudiONButtonBIGNUMBER;
+    Image* TurnAutoVuvudiOFFButtonBIGNUMBER;
+    Image* MuteStatusButtonBIGNUMBER;
+    Image* MuteStatusButtonOFFBIGNUMBER;
+    Image* LanguageSymbolBIGNUMBER;
+    Image* NextGameGoButtonBIG;
+    Image* ShowOptionsBarButtonBigNumber;
+
+    // ---- Big ball pictures --------------------------------------------------------
+    Image* CurrentNumberIMGBIG;
+    Image* LastNumberIMGBIG;
+    Image* BigShortCutSymbolIMG;
+    Image* WildNumCURRENTImg2;
+    Image* WildNumLASTIMG2;
+
+    // ---- Speed bar and small pattern of the normal layout -------------------------
+    Image* SpeedUpButton;
+    Image* SpeedDownButton;
+    std::array<Image*, 19> AutoCallCountInterval{};
+    std::array<Image*, 19> speedsetting{};
+    Image* SpeedSelectedSlider;
+    Image* GameTittleBanner2;
+    Label* CustomGamePatternLBL;
+    PictureBox* PatternExample;
+    Label* NextGameLBL;
+
+    // ---- Pattern previews ---------------------------------------------------------
+    std::array<Image*, 25> RedSquare{};   // in PatternExample, by CellIndex
+    std::array<Image*, 25> RedSquare2{};  // in PatternExampleBigNumber
+    Image* NoB;
+    Image* NoI;
+    Image* NoN;
+    Image* NoG;
+    Image* NoO;
+    Image* NoB2;
+    Image* NoI2;
+    Image* NoN2;
+    Image* NoG2;
+    Image* NoO2;
+    // Column overlay of a letter (0..4) in the normal (set 0) or big-number (set 1) preview.
+    Image* letterOverlay(int preview, int column) const;
+
+    // ---- Letter toggles: a called image over an excluded image, three sets ---------
+    // Set 1 on the window, set 2 in the normal side bar, set 3 in the big ball banner.
+    Image* donotcallBbutton;
+    Image* donotcallibutton;
+    Image* donotcallnbutton;
+    Image* donotcallgbutton;
+    Image* donotcallobutton;
+    Image* YesCallBButton;
+    Image* YesCallIButton;
+    Image* YesCallNButton;
+    Image* YesCallGButton;
+    Image* YesCallOButton;
+    Image* donotcallBbutton2;
+    Image* donotcallibutton2;
+    Image* donotcallnbutton2;
+    Image* donotcallgbutton2;
+    Image* donotcallobutton2;
+    Image* YesCallBButton2;
+    Image* YesCalliButton2;
+    Image* YesCallnButton2;
+    Image* YesCallgButton2;
+    Image* YesCalloButton2;
+    Image* donotcallBbutton3;
+    Image* donotcallibutton3;
+    Image* donotcallnbutton3;
+    Image* donotcallgbutton3;
+    Image* donotcallobutton3;
+    Image* YesCallBButton3;
+    Image* YesCalliButton3;
+    Image* YesCallnButton3;
+    Image* YesCallgButton3;
+    Image* YesCalloButton3;
+    // set 1..3, column 0..4 (B..O)
+    Image* calledImage(int set, int column) const;
+    Image* excludedImage(int set, int column) const;
+    // Shows the called (true) or the excluded image of one toggle.
+    void setLetterToggle(int set, int column, bool called);
+
+    // ---- Window-level images of the lower area ------------------------------------
+    Image* ShowOptionsBarButton;
+    Image* BigPatternButton;
+    Image* BigExitButton;
+
+    // ---- Number board -------------------------------------------------------------
+    std::array<Image*, 75> boardnum{};
+
+    // ---- Options bar --------------------------------------------------------------
+    Image* ShowNumCall;
+    Image* ShowNumUnCall;
+    Image* ChooseGamePatternButton;
+    Image* ShowBigNumberButton;
+    Image* ShowNormalNumberButton;
+    Image* CustomizeScreenButton;
+    Image* CallODDOnlyButton;
+    Image* CallEvenOnlyButton;
+    Image* RestoreAllNumbersButton;
+    Image* WildNumberButton;
+    Image* CheckCardNumberButton;
+    Image* HelpButton;
+    Image* HideButton;
+    Image* ExitButton;
+
+    // ---- Shortcut toolbar ---------------------------------------------------------
+    Image* EditShortcutsButton;
+    Image* CallANumberIMG;
+    Image* RepeatNumberIMG;
+    Image* OpenPatternIMG;
+    Image* ResetGameIMG;
+    Image* CheckCardIMG;
+    Image* ShowOptionsIMG;
+    Image* AutoCallONIMG;
+    Image* AutocallOFFIMG;
+    // The KeyIcon image of a command (ShortcutKeys::Command).
+    Image* keyIconImage(int command) const;
+
+    // ---- Game list panel ----------------------------------------------------------
+    ListBox* YourGameList;
+    Label* CurrentGameNameLBL;
+    Label* NextGameNameLBL;
+    TextBox* GameListNameTXT;
+    Image* WildNumberON;
+    Image* WildNumberOFF;
+    Image* ResetBoardON;
+    Image* ResetBoardOFF;
+    Image* MoveUpButton;
+    Image* MoveDownButton;
+    Image* HideGameListButton;
+    Image* NewGameListButton;
+    Image* AddGamesToListButton;
+
+    // ---- Start-up and layouts -----------------------------------------------------
+    void Form_Load() override;
+    void Form_QueryUnload() override;
+    void PositionTheZAVARLetters();
+    void HideBigNumbers();
+    void ShowBigNumberButton_Click();
+    void ShowNormalNumberButton_Click();
+    void ShowTheOptionsBarSetup();
+    void ShowOptionsBarButton_Click();
+    void ShowOptionsBarButtonBigNumber_Click();
+    void HideButton_Click();
+
+    // ---- The call -----------------------------------------------------------------
+    void CallANumberButton_Click();
+    void CallNumberButtonSmall_Click();
+    void CallANumberNOW();
+    void GetGraphicCurrentNumber();
+    void GetGraphicLASTNumber();
+    void CallEnglishLanguage();
+    void CallFrenchLanguage();
+    void CallSpanishLanguage();
+    void ResetTheVuvudi();
+    void RandomItUp();
+    void CheckForDuplicates();
+
+    // ---- Number board and its views -----------------------------------------------
+    void HideTheCalledNumberFromTheBoard2();
+    void SearchForCalledNumbers();
+    void SearchForUnCalledNumbers();
+    void ShowNumCall_Click();
+    void ShowNumUnCall_Click();
+    void boardnum_Click(int index);
+    // Lights exactly the tiles of the balls in the list of the view in force. Runs by
+    // itself whenever the draw state's lists change.
+    void RefreshNumberBoard();
+    // One tile (0..74), lit or dark.
+    void setTile(int index, bool lit);
+    // Shows the number board unless the caller has hidden it in the screen settings.
+    void showNumberBoard();
+
+    // ---- Settings, screen elements, colour scheme ----------------------------------
+    void LoadCustomSettings();
+    void ApplyCustomSettings();
+    // The "ON" (true) or "OFF" action of screen element 0..3.
+    void ShowScreenElement(int element, bool on);
+    void CheckNumberMode();
+    void LoadColorStatus();
+    void SaveCustomSettings();
+    void SaveNumberMode();
+    void SaveColorStatus();
+    void MakeItGREY();
+    void MakeItCOLOR();
+    void CustomizeScreenButton_Click();
+    void EditShortcutsButton_Click();
+
+    // ---- Shortcut keys --------------------------------------------------------------
+    void LoadCallNumberShortcut();
+    void LoadRepeatNumberShortcut();
+    void LoadPatternChooseShortcut();
+    void LoadResetGameShortcut();
+    void LoadCheckCardShortcut();
+    void LoadOptionsShortcut();
+    void LoadAutoCallONShortcut();
+    void LoadAutoCallOFFShortcut();
+    void SaveCallNumberShortcut();
+    void SaveRepeatNumberShortcut();
+    void SavePatternChooseShortcut();
+    void SaveResetGameShortcut();
+    void SaveCheckCardShortcut();
+    void SaveOptionsShortcut();
+    void SaveAutoCallONShortcut();
+    void SaveAutoCallOFFShortcut();
+    void SaveAllOfTheKeyboardShortcuts();
+    void LoadKeyboardShortCutIMGS();
+    // Runs the command of the pressed key; true when a command took it.
+    bool Form_KeyDown(int keyCode);
+
+    // ---- Language -------------------------------------------------------------------
+    void ChooseLanguageButton_Click();
+    void LanguageSymbol_Click();
+
+    // ---- Mute, repeat, exit -----------------------------------------------------------
+    void MuteStatusButton_Click();
+    void MuteStatusButtonBIGNUMBER_Click();
+    void MuteStatusButtonOFF_Click();
+    void MuteStatusButtonOFFBIGNUMBER_Click();
+    bool muted() const;
+    void RepeatNumberButton_Click();
+    void RepeatNumberButtonBIG_Click();
+    void ExitButton_Click();
+    void BigExitButton_Click();
+
+    // ---- Resets -----------------------------------------------------------------------
+    void ResetGame_Click();
+    void ResetGameBIG_Click();
+    void ResetEverythingButton_Click();
+    void ResetEverythingButtonBIG_Click();
+    void RestoreAllNumbersButton_Click();
+    void ShowTheStartingKeyboardShortcut();
+
+    // ---- Automatic caller ---------------------------------------------------------------
+    void AutoCall_Timer();
+    void TurnAutoVuvudiONButton_Click();
+    void TurnAutoVuvudiOFFButton_Click();
+    void TurnAutoVuvudiONButtonBIGNUMBER_Click();
+    void TurnAutoVuvudiOFFButtonBIGNUMBER_Click();
+    void SpeedUpButton_Click();
+    void SpeedUpButtonHORIZONTAL_Click();
+    void SpeedDownButton_Click();
+    void SpeedDownButtonHORIZONTAL_Click();
+    void AdjustAutoVuvudiSpeedSliderFASTER();
+    void AdjustAutoVuvudiSpeedSliderSLOWER();
+    void CheckSpeedSlider();
+
+    // ---- Patterns and game list -------------------------------------------------------
+    void ChooseGamePatternButton_Click();
+    void BigPatternButton_Click();
+    void ShowtheBIGPattern();
+    void LoadGameListSTART();
+    void GameListEditButton_Click();
+    void HideGameListButton_Click();
+    void NewGameListButton_Click();
+    void AddGamesToListButton_Click();
+    void CheckToSeeTopGameandSecondGame();
+    void NextGameGoButton_Click();
+    void NextGameGoButtonBIG_Click();
+    void MoveUpButton_Click();
+    void MoveDownButton_Click();
+
+    // ---- Letters, odd/even, wild numbers, card check --------------------------------------
+    // Exclude (false) or call again (true) letter 0..4, as its toggles' clicks do.
+    void donotcallBbutton_Click() { excludeLetter(0); }
+    void donotcallibutton_Click() { excludeLetter(1); }
+    void donotcallnbutton_Click() { excludeLetter(2); }
+    void donotcallgbutton_Click() { excludeLetter(3); }
+    void donotcallobutton_Click() { excludeLetter(4); }
+    void YesCallBButton_Click() { callLetterAgain(0); }
+    void YesCallIButton_Click() { callLetterAgain(1); }
+    void YesCallNButton_Click() { callLetterAgain(2); }
+    void YesCallGButton_Click() { callLetterAgain(3); }
+    void YesCallOButton_Click() { callLetterAgain(4); }
+    void excludeLetter(int column);
+    void callLetterAgain(int column);
+    void CallEvenOnlyButton_Click();
+    void CallODDOnlyButton_Click();
+    void WildNumberButton_Click();
+    void WildNumberZavarNumbers();
+    void GetWildNumber();
+    // Arms the wild-number game: the next call fixes the wild digit.
+    void WildNumberZavarGame();
+    // Arms it only when the marker text of the game list entry carries the wild mark.
+    void CheckForAddOns();
+    // Brings the tiles of a letter's balls in line with the lists after the letter is
+    // called again.
+    void CheckForCalledB();
+    void CheckForCalledI();
+    void CheckForCalledN();
+    void CheckForCalledG();
+    void CheckForCalledO();
+    void CheckCardNumberButton_Click();
+    void HelpButton_Click();
+
+    // ---- Picture paths ------------------------------------------------------------------
+    // The program folder followed by a fixed relative path.
+    std::filesystem::path programFile(const std::string& relative) const;
+    static std::string callCountPicture(const std::string& count);
+    static std::string currentBallPicture(const std::string& ball);
+    static std::string bigCurrentBallPicture(const std::string& ball);
+    static std::string previousBallPicture(const std::string& ball);
+    static std::string bigPreviousBallPicture(const std::string& ball);
+    static std::string countdownPicture(const QString& seconds);
+    static std::string speedPicture(const QString& seconds);
+    static std::string languageSymbolPicture(const QString& code);
+    // The spoken ball in a language ("EN", "FR", "SP"); empty for another code.
+    static std::string spokenBall(const QString& code, const std::string& ball);
+    // The file the window's own background comes from ("artwork:..." when drawn).
+    const QString& backgroundPicturePath() const { return backgroundPath_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void buildControls();
+    void buildTopBar();
+    void buildSidebar();
+    void buildBigSidebar();
+    void buildBigBallBanner();
+    void buildSpeedBarAndPattern();
+    void buildLetterToggles();
+    void buildNumberBoard();
+    void buildOptionBar();
+    void buildShortcutToolbar();
+    void buildGameListPanel();
+    void stackPanels();
+    void connectControls();
+    void speak();
+    void loadShortcut(int command);
+    void loadBackground(const std::string& relative);
+
+    std::array<std::array<Image*, 5>, 3> called_{};
+    std::array<std::array<Image*, 5>, 3> excluded_{};
+    QPixmap background_;
+    QString backgroundPath_ = QStringLiteral("artwork:BoardBackground");
+    bool exiting_ = false;
+};
+
+}  // namespace vuvudi

@@ -1,0 +1,122 @@
+// The automatic caller: a call every N seconds (2 to 20) with a countdown, started
+// and stopped by a pair of buttons in each layout, its speed set on a vertical bar
+// (normal layout) or a horizontal bar (big-number layout).
+#include "platform/Val.h"
+#include "vuvudi75/Zavar75V3.h"
+
+namespace vuvudi {
+
+namespace {
+
+// Knob places for the intervals 2 .. 20 (twips): Top on the vertical bar, Left on the
+// horizontal bar.
+constexpr int kVerticalKnob[19] = {310,  450,  590,  720,  860,  990,  1130, 1260, 1400, 1530,
+                                   1670, 1800, 1940, 2070, 2200, 2340, 2480, 2610, 2750};
+constexpr int kHorizontalKnob[19] = {2730, 2600, 2460, 2320, 2190, 2060, 1920, 1780, 1650, 1520,
+                                     1380, 1240, 1110, 980,  840,  700,  570,  430,  300};
+
+}  // namespace
+
+void Zavar75V3::AutoCall_Timer() {
+    if (draw.NumberOFCallsLBL == "75") {
+        AutoCall->setEnabled(false);
+        return;
+    }
+    CountdownTimelbl = QString::number(ValInt(CountdownTimelbl.toStdString()) - 1);
+    countdownnumber->loadPicture(programFile(countdownPicture(CountdownTimelbl)));
+    if (CountdownTimelbl == "0") {
+        AutoCall->setEnabled(false);
+        CallANumberButton_Click();
+        CountdownTimelbl = AutoTimerInterval;
+        AutoCall->setEnabled(true);
+    }
+}
+
+void Zavar75V3::TurnAutoVuvudiONButton_Click() {
+    AutoVuvudiTimeBanner->show();
+    AutoCall->setInterval(1000);
+    AutoCall->setEnabled(true);
+    TurnAutoVuvudiONButton->hide();
+    TurnAutoVuvudiONButtonBIGNUMBER->hide();
+    TurnAutoVuvudiOFFButton->show();
+    TurnAutoVuvudiOFFButtonBIGNUMBER->show();
+}
+
+void Zavar75V3::TurnAutoVuvudiOFFButton_Click() {
+    AutoVuvudiTimeBanner->hide();
+    AutoCall->setEnabled(false);
+    TurnAutoVuvudiONButton->show();
+    TurnAutoVuvudiONButtonBIGNUMBER->show();
+    TurnAutoVuvudiOFFButton->hide();
+    TurnAutoVuvudiOFFButtonBIGNUMBER->hide();
+}
+
+void Zavar75V3::TurnAutoVuvudiONButtonBIGNUMBER_Click() {
+    TurnAutoVuvudiONButton_Click();
+}
+void Zavar75V3::TurnAutoVuvudiOFFButtonBIGNUMBER_Click() {
+    TurnAutoVuvudiOFFButton_Click();
+}
+
+// One speed command: `layout` restates the layout of its bar, `step` is -1 (faster)
+// or +1 (slower).
+static void changeSpeed(Zavar75V3& b, const char* layout, int step) {
+    b.settings.NumberModeTXT = layout;
+    const int interval = ValInt(b.AutoTimerInterval.toStdString());
+    if (interval == (step < 0 ? 2 : 20)) return;
+    b.AutoCall->setEnabled(false);
+    b.AutoTimerInterval = QString::number(interval + step);
+    if (step < 0)
+        b.AdjustAutoVuvudiSpeedSliderFASTER();
+    else
+        b.AdjustAutoVuvudiSpeedSliderSLOWER();
+    b.countdownnumber->loadPicture(b.programFile(Zavar75V3::countdownPicture(b.CountdownTimelbl)));
+    b.AutoCallHorizontalSpeed->loadPicture(b.programFile(Zavar75V3::speedPicture(b.CountdownTimelbl)));
+}
+
+void Zavar75V3::SpeedUpButton_Click() {
+    changeSpeed(*this, "Normal", -1);
+}
+void Zavar75V3::SpeedUpButtonHORIZONTAL_Click() {
+    changeSpeed(*this, "Big", -1);
+}
+void Zavar75V3::SpeedDownButton_Click() {
+    changeSpeed(*this, "Normal", +1);
+}
+void Zavar75V3::SpeedDownButtonHORIZONTAL_Click() {
+    changeSpeed(*this, "Big", +1);
+}
+
+// Shows the new interval, restarts the countdown at it and moves the knob of the
+// layout in force one step toward the fast (-1) or the slow (+1) end.
+static void adjustSlider(Zavar75V3& b, int step) {
+    b.AutoCall->setEnabled(false);
+    for (Image* picture : b.AutoCallCountInterval) picture->hide();
+    b.CountdownTimelbl = b.AutoTimerInterval;
+    if (b.settings.NumberModeTXT == "Big")
+        Form::moveTwips(b.SpeedSelectedSliderHorizontal,
+                        Form::twipsLeft(b.SpeedSelectedSliderHorizontal) - 130 * step,
+                        Form::twipsTop(b.SpeedSelectedSliderHorizontal));
+    else if (b.settings.NumberModeTXT == "Normal")
+        Form::moveTwips(b.SpeedSelectedSlider, Form::twipsLeft(b.SpeedSelectedSlider),
+                        Form::twipsTop(b.SpeedSelectedSlider) + 140 * step);
+    const int n = ValInt(b.AutoTimerInterval.toStdString());
+    if (n >= 2 && n <= 20) b.AutoCallCountInterval[n - 2]->show();
+    if (!Form::shown(b.TurnAutoVuvudiONButton)) b.AutoCall->setEnabled(true);
+}
+
+void Zavar75V3::AdjustAutoVuvudiSpeedSliderFASTER() {
+    adjustSlider(*this, -1);
+}
+void Zavar75V3::AdjustAutoVuvudiSpeedSliderSLOWER() {
+    adjustSlider(*this, +1);
+}
+
+void Zavar75V3::CheckSpeedSlider() {
+    const int n = ValInt(AutoTimerInterval.toStdString());
+    if (n < 2 || n > 20) return;
+    moveTwips(SpeedSelectedSlider, twipsLeft(SpeedSelectedSlider), kVerticalKnob[n - 2]);
+    moveTwips(SpeedSelectedSliderHorizontal, kHorizontalKnob[n - 2], twipsTop(SpeedSelectedSliderHorizontal));
+}
+
+}  // namespace vuvudi

@@ -1,0 +1,219 @@
+// The board's wiring, and the commands whose main work lies in other windows (the
+// pattern chooser, the game list, the restrictions, the card tracker) or comes with
+// the automatic caller and the resets. Where such a window is not part of the
+// program yet, its command does nothing, so every button and key stays safe.
+#include "app/HelpStuff.h"
+#include "platform/TextFiles.h"
+#include "platform/widgets/Forms.h"
+#include "platform/widgets/Services.h"
+#include "vuvudi75/Zavar75V3.h"
+
+namespace vuvudi {
+
+void Zavar75V3::connectControls() {
+    auto on = [this](Image* image, void (Zavar75V3::*handler)()) {
+        image->setCursor(Qt::PointingHandCursor);
+        connect(image, &Image::clicked, this, handler);
+    };
+    on(CallANumberButton, &Zavar75V3::CallANumberButton_Click);
+    on(CallNumberButtonSmall, &Zavar75V3::CallNumberButtonSmall_Click);
+    on(RepeatNumberButton, &Zavar75V3::RepeatNumberButton_Click);
+    on(RepeatNumberButtonBIG, &Zavar75V3::RepeatNumberButtonBIG_Click);
+    on(ResetGame, &Zavar75V3::ResetGame_Click);
+    on(ResetGameBIG, &Zavar75V3::ResetGameBIG_Click);
+    on(ResetEverythingButton, &Zavar75V3::ResetEverythingButton_Click);
+    on(ResetEverythingButtonBIG, &Zavar75V3::ResetEverythingButtonBIG_Click);
+    on(TurnAutoVuvudiONButton, &Zavar75V3::TurnAutoVuvudiONButton_Click);
+    on(TurnAutoVuvudiOFFButton, &Zavar75V3::TurnAutoVuvudiOFFButton_Click);
+    on(TurnAutoVuvudiONButtonBIGNUMBER, &Zavar75V3::TurnAutoVuvudiONButtonBIGNUMBER_Click);
+    on(TurnAutoVuvudiOFFButtonBIGNUMBER, &Zavar75V3::TurnAutoVuvudiOFFButtonBIGNUMBER_Click);
+    on(MuteStatusButton, &Zavar75V3::MuteStatusButton_Click);
+    on(MuteStatusButtonOFF, &Zavar75V3::MuteStatusButtonOFF_Click);
+    on(MuteStatusButtonBIGNUMBER, &Zavar75V3::MuteStatusButtonBIGNUMBER_Click);
+    on(MuteStatusButtonOFFBIGNUMBER, &Zavar75V3::MuteStatusButtonOFFBIGNUMBER_Click);
+    on(LanguageSymbol, &Zavar75V3::LanguageSymbol_Click);
+    on(ChooseLanguageButton, &Zavar75V3::ChooseLanguageButton_Click);
+    on(NextGameGoButton, &Zavar75V3::NextGameGoButton_Click);
+    on(NextGameGoButtonBIG, &Zavar75V3::NextGameGoButtonBIG_Click);
+    on(ShowOptionsBarButton, &Zavar75V3::ShowOptionsBarButton_Click);
+    on(ShowOptionsBarButtonBigNumber, &Zavar75V3::ShowOptionsBarButtonBigNumber_Click);
+    on(BigPatternButton, &Zavar75V3::BigPatternButton_Click);
+    on(BigExitButton, &Zavar75V3::BigExitButton_Click);
+    on(ShowNumCall, &Zavar75V3::ShowNumCall_Click);
+    on(ShowNumUnCall, &Zavar75V3::ShowNumUnCall_Click);
+    on(ChooseGamePatternButton, &Zavar75V3::ChooseGamePatternButton_Click);
+    on(ShowBigNumberButton, &Zavar75V3::ShowBigNumberButton_Click);
+    on(ShowNormalNumberButton, &Zavar75V3::ShowNormalNumberButton_Click);
+    on(CustomizeScreenButton, &Zavar75V3::CustomizeScreenButton_Click);
+    on(CallODDOnlyButton, &Zavar75V3::CallODDOnlyButton_Click);
+    on(CallEvenOnlyButton, &Zavar75V3::CallEvenOnlyButton_Click);
+    on(RestoreAllNumbersButton, &Zavar75V3::RestoreAllNumbersButton_Click);
+    on(WildNumberButton, &Zavar75V3::WildNumberButton_Click);
+    on(CheckCardNumberButton, &Zavar75V3::CheckCardNumberButton_Click);
+    on(HelpButton, &Zavar75V3::HelpButton_Click);
+    on(HideButton, &Zavar75V3::HideButton_Click);
+    on(ExitButton, &Zavar75V3::ExitButton_Click);
+    on(EditShortcutsButton, &Zavar75V3::EditShortcutsButton_Click);
+    on(SpeedUpButton, &Zavar75V3::SpeedUpButton_Click);
+    on(SpeedDownButton, &Zavar75V3::SpeedDownButton_Click);
+    on(SpeedUpButtonHORIZONTAL, &Zavar75V3::SpeedUpButtonHORIZONTAL_Click);
+    on(SpeedDownButtonHORIZONTAL, &Zavar75V3::SpeedDownButtonHORIZONTAL_Click);
+    on(GameListEditButton, &Zavar75V3::GameListEditButton_Click);
+    on(HideGameListButton, &Zavar75V3::HideGameListButton_Click);
+    on(NewGameListButton, &Zavar75V3::NewGameListButton_Click);
+    on(AddGamesToListButton, &Zavar75V3::AddGamesToListButton_Click);
+    on(MoveUpButton, &Zavar75V3::MoveUpButton_Click);
+    on(MoveDownButton, &Zavar75V3::MoveDownButton_Click);
+    for (int c = 0; c < 5; ++c)
+        for (int set = 1; set <= 3; ++set) {
+            Image* called = calledImage(set, c);
+            Image* excluded = excludedImage(set, c);
+            called->setCursor(Qt::PointingHandCursor);
+            excluded->setCursor(Qt::PointingHandCursor);
+            connect(called, &Image::clicked, this, [this, c] { excludeLetter(c); });
+            connect(excluded, &Image::clicked, this, [this, c] { callLetterAgain(c); });
+        }
+    for (int k = 0; k < 75; ++k)
+        connect(boardnum[k], &Image::clicked, this, [this, k] { boardnum_Click(k); });
+    connect(AutoCall, &QTimer::timeout, this, &Zavar75V3::AutoCall_Timer);
+}
+
+// ---- Resets -------------------------------------------------------------------------------
+
+// Reset Game and Reset Everything apply a game through the pattern chooser.
+void Zavar75V3::ResetGame_Click() {}
+void Zavar75V3::ResetGameBIG_Click() {
+    ResetGame_Click();
+}
+void Zavar75V3::ResetEverythingButton_Click() {}
+void Zavar75V3::ResetEverythingButtonBIG_Click() {
+    ResetEverythingButton_Click();
+}
+
+void Zavar75V3::RestoreAllNumbersButton_Click() {
+    CallEvenOnlyButton->show();
+    CallODDOnlyButton->show();
+    draw.restoreAllNumbers(services_.random);
+    CallCountIMG->loadPicture(programFile(callCountPicture(draw.NumberOFCallsLBL)));
+    for (int set = 1; set <= 3; ++set)
+        for (int c = 0; c < 5; ++c) setLetterToggle(set, c, true);
+    for (int preview = 0; preview < 2; ++preview)
+        for (int c = 0; c < 5; ++c) letterOverlay(preview, c)->hide();
+    if (shown(ShowNumCall))
+        ShowNumUnCall_Click();
+    else if (shown(ShowNumUnCall))
+        ShowNumCall_Click();
+    ShowTheStartingKeyboardShortcut();
+}
+
+void Zavar75V3::ShowTheStartingKeyboardShortcut() {
+    CurrentNumberIMG->loadPicture(programFile("\\ResourceFiles\\75Number\\Numbers\\Start.bmp"));
+    BigShortCutSymbol->show();
+    CurrentNumberIMGBIG->loadPicture(programFile("\\ResourceFiles\\Big75Numbers\\Start.bmp"));
+    BigShortCutSymbolIMG->show();
+    LastNumberIMG->loadPicture(programFile("\\ResourceFiles\\75Number\\PrevNumbers\\Reset.bmp"));
+    LastNumberIMGBIG->loadPicture(programFile("\\ResourceFiles\\Big75Numbers\\PreviousBIGNumbers\\None.bmp"));
+}
+
+// ---- Patterns and the game list ---------------------------------------------------------------
+
+void Zavar75V3::ChooseGamePatternButton_Click() {
+    HideButton_Click();
+}
+void Zavar75V3::BigPatternButton_Click() {
+    ShowtheBIGPattern();
+}
+void Zavar75V3::ShowtheBIGPattern() {}
+
+void Zavar75V3::LoadGameListSTART() {
+    if (const auto last = ItemReader::lastItem(programFile("\\ResourceFiles\\StartupGameList.txt")))
+        GameListOnStartUpLBL = QString::fromStdString(*last);
+    if (GameListOnStartUpLBL == "NoList") {
+        GameListOnorOFFLBL = "NO";
+        NextGameNameLBL->setCaption("NONE");
+        GameListNameTXT->setText("Untitled List - NOT SAVED");
+    }
+}
+
+void Zavar75V3::GameListEditButton_Click() {
+    moveTwips(GameBackBanner, 3420, 1080);
+    GameBackBanner->show();
+    CurrentGameNameLBL->setCaption(GameChosenTXT);
+    for (Image* image :
+         {WildNumberON, WildNumberOFF, ResetBoardON, ResetBoardOFF, MoveUpButton, MoveDownButton})
+        image->hide();
+}
+
+void Zavar75V3::HideGameListButton_Click() {
+    GameBackBanner->hide();
+}
+
+void Zavar75V3::NewGameListButton_Click() {
+    GameChosenTXT = "NoPattern";
+    GameListNameTXT->setText("Untitled List - NOT SAVED");
+    YourGameList->clear();
+    WildNumberOFF->show();
+    ResetBoardOFF->show();
+    WildNumberON->hide();
+    ResetBoardON->hide();
+}
+
+void Zavar75V3::CheckToSeeTopGameandSecondGame() {
+    auto entry = [this](int i) { return i < YourGameList->listCount() ? YourGameList->list(i) : QString(); };
+    CurrentGameNameLBL->setCaption(entry(0));
+    NextGameNameLBL->setCaption(entry(1));
+    NextGameLBL->setCaption(entry(1));
+    NextGameLBLBIG->setCaption(NextGameLBL->caption());
+}
+
+// These apply a game by its name through the pattern chooser.
+void Zavar75V3::AddGamesToListButton_Click() {}
+void Zavar75V3::NextGameGoButton_Click() {}
+void Zavar75V3::NextGameGoButtonBIG_Click() {
+    NextGameGoButton_Click();
+}
+void Zavar75V3::MoveUpButton_Click() {}
+void Zavar75V3::MoveDownButton_Click() {}
+
+// ---- Letters, odd/even, wild numbers, card check, help ------------------------------------------
+
+void Zavar75V3::excludeLetter(int) {}
+void Zavar75V3::callLetterAgain(int) {}
+void Zavar75V3::CallEvenOnlyButton_Click() {}
+void Zavar75V3::CallODDOnlyButton_Click() {}
+void Zavar75V3::WildNumberButton_Click() {}
+void Zavar75V3::WildNumberZavarNumbers() {}
+void Zavar75V3::GetWildNumber() {}
+
+void Zavar75V3::WildNumberZavarGame() {
+    WildNumberLBL = "ON";
+}
+
+void Zavar75V3::CheckForAddOns() {
+    WildNumberLBL = "OFF";
+    if (AddONLBL == "(W" || AddONLBL == "(NR)(W" || AddONLBL == "(W)(NR") WildNumberLBL = "ON";
+}
+
+// The number board follows the lists by itself; these restate it for the letter.
+void Zavar75V3::CheckForCalledB() {
+    RefreshNumberBoard();
+}
+void Zavar75V3::CheckForCalledI() {
+    RefreshNumberBoard();
+}
+void Zavar75V3::CheckForCalledN() {
+    RefreshNumberBoard();
+}
+void Zavar75V3::CheckForCalledG() {
+    RefreshNumberBoard();
+}
+void Zavar75V3::CheckForCalledO() {
+    RefreshNumberBoard();
+}
+void Zavar75V3::CheckCardNumberButton_Click() {}
+
+void Zavar75V3::HelpButton_Click() {
+    forms().get<HelpStuff>().Show();
+}
+
+}  // namespace vuvudi
