@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "vuvudi75/BoardTestSupport.h"
@@ -72,6 +73,7 @@ TEST(BoardSettings, SavedLayoutAndColourSchemeAreApplied) {
     EXPECT_EQ(b.backgroundPicturePath(),
               test::shows(t, "\\ResourceFiles\\ColorGreySettings\\Zavar75BackGREY.jpg"));
 
+    std::filesystem::remove(t.installed.folder().path("\\ResourceFiles\\ColorGreySettings\\Zavar75Backblue.jpg"));
     b.settings.ColorModeTXT = "COLOR";  // as the Customize Screen window does
     b.MakeItCOLOR();
     EXPECT_EQ(b.NumberSidebar->picturePath(),

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "vuvudi75/BoardTestSupport.h"
@@ -83,7 +84,8 @@ TEST(LanguagePick75, AChoiceSetsTheBoardsLanguageAndSymbolsAtOnce) {
     ASSERT_EQ(t.sound.played.size(), 1u);
     EXPECT_EQ(t.sound.played[0], t.installed.folder().path("\\FrenchNumbers\\G51FR.WAV"));
 
-    // Spanish has no installed symbol here: the code is set and a drawn symbol shows it.
+    // A missing symbol picture: the code is set and a drawn symbol shows it.
+    std::filesystem::remove(t.installed.folder().path("\\ResourceFiles\\LanguageSymbols\\SP.bmp"));
     pick.LanguageSymbolSP_Click();
     EXPECT_EQ(b.LanguageTXT, "SP");
     EXPECT_EQ(b.LanguageSymbol->picturePath(), "artwork:SP");
