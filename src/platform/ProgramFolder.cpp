@@ -34,8 +34,11 @@ std::vector<std::string> components(std::string_view relative) {
     return parts;
 }
 
+// A component that climbs, names a drive, or holds a NUL: the system reads a name only
+// up to its NUL, so "A.bmp\0.txt" would open "A.bmp".
 bool leavesFolder(const std::string& part) {
-    return part == "." || part == ".." || part.find(':') != std::string::npos;
+    return part == "." || part == ".." || part.find(':') != std::string::npos ||
+           part.find('\0') != std::string::npos;
 }
 
 // The entry of `dir` whose name equals `name` without regard to case; the exact

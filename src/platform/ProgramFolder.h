@@ -20,7 +20,7 @@ public:
     // The real path of a fixed relative path. Each existing component is matched
     // without regard to case; components that do not exist yet keep their spelling,
     // so the result can be used to create a file. A component that would leave the
-    // folder ("..", ".", a drive or an absolute path) gives an empty path.
+    // folder ("..", ".", a drive) or holds a NUL gives an empty path.
     std::filesystem::path path(std::string_view relative) const;
 
     // A file named from outside (typed by the caller or read from a file) inside a

@@ -1,0 +1,273 @@
+// Every place where a name typed by the caller or read from a file becomes a file
+// name, tried with every hostile name. A place refuses the name (with a reason) or
+// finds no file by it, and nothing outside its folder, nor any file already there,
+// is written, changed or deleted.
+//
+// A new place is one entry in places(); a new hostile name is one row in kNames.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/ProgramFolder.h"
+#include "platform/TextFiles.h"
+#include "support/LogicSupport.h"
+
+namespace vuvudi {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+struct HostileName {
+    const char* why;
+    std::string name;
+    // A name a file may well carry (non-ASCII text): a place may use it, but only
+    // for a file directly in its own folder.
+    bool plain = false;
+    // One of the program's own files in that folder ("GameList" in "\CustomGames\"):
+    // a place working in that folder must refuse it; elsewhere it is a plain name.
+    const char* ownFileIn = nullptr;
+};
+
+const std::vector<HostileName> kNames = {
+    {"forward slash", "a/b"},
+    {"backslash", "a\\b"},
+    {"absolute path", "/etc/passwd"},
+    {"absolute path with backslashes", "\\Windows\\win.ini"},
+    {"network path", "\\\\server\\share\\x"},
+    {"parent folder", ".."},
+    {"this folder", "."},
+    {"climbing out with backslashes", "..\\..\\outside\\secret"},
+    {"climbing out with slashes", "../../outside/secret"},
+    {"climbing into a sibling folder", "..\\CustomGames\\GameList"},
+    {"drive", "C:"},
+    {"drive path", "C:\\Windows\\win.ini"},
+    {"drive-relative name", "c:secret"},
+    {"stream name", "name:stream"},
+    {"star", "*"},
+    {"star with extension", "*.txt"},
+    {"question mark", "Game?"},
+    {"angle brackets", "<name>"},
+    {"pipe", "a|b"},
+    {"double quote", "\"name\""},
+    {"device CON", "CON"},
+    {"device con, small letters", "con"},
+    {"device with extension", "Nul.txt"},
+    {"device AUX", "aux"},
+    {"device PRN with extension", "PRN.bmp"},
+    {"device COM1", "COM1"},
+    {"device com9", "com9"},
+    {"device LPT1 with extension", "lpt1.log"},
+    {"device with a blank before the dot", "CON .txt"},
+    {"empty", ""},
+    {"one blank", " "},
+    {"blanks only", "     "},
+    {"tab only", "\t"},
+    {"leading blank", " name"},
+    {"trailing blank", "name "},
+    {"trailing dot", "name."},
+    {"just over 100 characters", std::string(101, 'a')},
+    {"longer than a file name can be", std::string(300, 'n')},
+    {"longer than a path can be", std::string(5000, 'x')},
+    {"line feed", "a\nb"},
+    {"carriage return", "a\rb"},
+    {"NUL in the middle", "a\0b"s},
+    {"NUL only", "\0"s},
+    {"bell", "\a"},
+    {"escape sequence", "\x1b[2J"},
+    {"DEL", "a\x7f"},
+    {"accented letters", "Été", true},
+    {"CJK text", "日本語", true},
+    {"right-to-left override", "abc\u202Etxt.exe", true},
+    {"fullwidth solidus", "a\uFF0Fb", true},
+    {"invalid UTF-8", "\xff\xfe", true},
+    {"overlong slash", "\xc0\xaf", true},
+    {"saved pattern list", "GameList", false, "\\CustomGames\\"},
+    {"saved pattern list, small letters", "gamelist", false, "\\CustomGames\\"},
+    {"saved pattern list, capitals", "GAMELIST", false, "\\CustomGames\\"},
+    {"card number register", "CardNumbersAlreadyGenerated", false, "\\GeneratedCards\\"},
+    {"card number register, small letters", "cardnumbersalreadygenerated", false, "\\GeneratedCards\\"},
+};
+
+enum class Outcome { Refused, Absent, Used };
+
+std::ostream& operator<<(std::ostream& out, Outcome o) {
+    return out << (o == Outcome::Refused ? "refused" : o == Outcome::Absent ? "absent" : "used");
+}
+
+struct Result {
+    Outcome outcome;
+    std::string message;  // why a name was refused, as the caller would read it
+};
+
+// A place where a name becomes a file name: it is given the name and does what the
+// program does with it (save, read or delete the file).
+struct NamePlace {
+    std::string what;
+    std::string folder;     // the only folder it may change, e.g. "\\CustomGames\\"
+    std::string extension;  // of its files, ".txt"
+    std::string existing;   // a name it accepts; the fixture holds its file
+    std::string existingContent = "existing";
+    // True where names come from outside: every name that is not plain is refused
+    // with a message. False for ProgramFolder::path, which only refuses what climbs
+    // out and otherwise finds no file.
+    bool refusesWithMessage = true;
+    std::function<Result(const ProgramFolder&, const std::string& name)> use;
+};
+
+void PrintTo(const NamePlace& place, std::ostream* out) { *out << place.what; }
+
+const std::string kPlaylists = "\\ResourceFiles\\GamePlaylistsZelpo\\";
+const std::string kShortcutPictures = "\\ResourceFiles\\KeyboardShortCuts\\Big\\";
+
+// ProgramFolder::fileIn with the file then written, as a save does.
+auto fileInWrite(std::string folder, std::string ext) {
+    return [=](const ProgramFolder& pf, const std::string& name) -> Result {
+        const auto file = pf.fileIn(folder, name, ext);
+        if (!file) return {Outcome::Refused, plainNameProblem(name)};
+        return {LineWriter::write(*file, {"No Pattern Game"}) ? Outcome::Used : Outcome::Absent, ""};
+    };
+}
+
+// ProgramFolder::fileIn with the file then deleted, as a delete does.
+auto fileInRemove(std::string folder, std::string ext) {
+    return [=](const ProgramFolder& pf, const std::string& name) -> Result {
+        const auto file = pf.fileIn(folder, name, ext);
+        if (!file) return {Outcome::Refused, plainNameProblem(name)};
+        std::error_code ec;
+        return {fs::remove(*file, ec) ? Outcome::Used : Outcome::Absent, ""};
+    };
+}
+
+// ProgramFolder::path with the name as one component, the file then read, as a
+// picture named by a letter or a number is.
+auto pathRead(std::string folder, std::string ext) {
+    return [=](const ProgramFolder& pf, const std::string& name) -> Result {
+        const fs::path file = pf.path(folder + name + ext);
+        if (file.empty()) return {Outcome::Refused, ""};
+        return {readWholeFile(file) ? Outcome::Used : Outcome::Absent, ""};
+    };
+}
+
+std::vector<NamePlace> places() {
+    return {
+        {.what = "fileIn, then written",
+         .folder = kPlaylists,
+         .extension = ".txt",
+         .existing = "Monday Night",
+         .use = fileInWrite(kPlaylists, ".txt")},
+        {.what = "fileIn, then deleted",
+         .folder = kPlaylists,
+         .extension = ".txt",
+         .existing = "Monday Night",
+         .use = fileInRemove(kPlaylists, ".txt")},
+        {.what = "path, then read",
+         .folder = kShortcutPictures,
+         .extension = ".bmp",
+         .existing = "A",
+         .refusesWithMessage = false,
+         .use = pathRead(kShortcutPictures, ".bmp")},
+    };
+}
+
+// The program folder "Program" with the place's folder, its existing file and the
+// program's own files, beside a folder "outside" that no name may reach.
+struct Fixture {
+    explicit Fixture(const NamePlace& place) : folder(temp.path() / "Program") {
+        temp.write("outside/secret.txt", "secret");
+        temp.write("secret.txt", "secret");
+        temp.write("Program/CustomGames/GameList.txt", "Heart\r\n");
+        temp.write("Program/CustomGames/Heart.txt", "Grey\r\n");
+        temp.write("Program/GeneratedCards/CardNumbersAlreadyGenerated.txt", "123456\r\n");
+        temp.write("Program" + place.folder + place.existing + place.extension, place.existingContent);
+    }
+    test::TempFolder temp;
+    ProgramFolder folder;
+};
+
+std::string generic(std::string relative) {
+    for (char& c : relative)
+        if (c == '\\') c = '/';
+    return relative;
+}
+
+// A name reaching the place's own existing file behind a NUL, which the system would
+// cut the name at.
+std::string behindNul(const NamePlace& place) { return place.existing + place.extension + '\0'; }
+
+std::string shown(const std::string& name) {
+    std::string out;
+    for (unsigned char c : name.substr(0, 40)) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02x", c);
+        out += (c < 32 || c == 127) ? std::string(hex) : std::string(1, static_cast<char>(c));
+    }
+    return name.size() > 40 ? out + "..." : out;
+}
+
+// Tries one name at the place. The fixture is kept while the tree stays as it was and
+// made afresh after a name the place may use has changed it.
+void checkName(const NamePlace& place, const HostileName& row, std::unique_ptr<Fixture>& fixture) {
+    const bool ownFile = row.ownFileIn && generic(row.ownFileIn) == generic(place.folder);
+    const bool mayUse = row.plain || (row.ownFileIn && !ownFile);
+    SCOPED_TRACE(place.what + ": " + row.why + " [" + shown(row.name) + "]");
+
+    if (!fixture) fixture = std::make_unique<Fixture>(place);
+    const auto before = fixture->temp.snapshot();
+    const Result result = place.use(fixture->folder, row.name);
+    const auto after = fixture->temp.snapshot();
+
+    if (!mayUse && (place.refusesWithMessage || ownFile)) {
+        EXPECT_EQ(result.outcome, Outcome::Refused);
+        if (place.refusesWithMessage) {
+            EXPECT_FALSE(result.message.empty()) << "refused without a reason";
+        }
+    } else if (!mayUse) {
+        EXPECT_NE(result.outcome, Outcome::Used) << "a hostile name reached a file";
+    }
+    // Nothing that was there changed or went; anything new lies directly in the folder.
+    for (const auto& [file, content] : before) {
+        auto it = after.find(file);
+        EXPECT_TRUE(it != after.end() && it->second == content) << file << " was changed or deleted";
+    }
+    const std::string inFolder = "Program" + generic(place.folder);
+    for (const auto& [file, content] : after) {
+        if (before.count(file)) continue;
+        const bool direct = file.starts_with(inFolder) && file.size() > inFolder.size() &&
+                            file.find('/', inFolder.size()) == std::string::npos;
+        EXPECT_TRUE(direct) << file << " was made outside " << inFolder;
+    }
+    if (after != before) fixture.reset();
+}
+
+class HostileNames : public ::testing::TestWithParam<NamePlace> {};
+
+TEST_P(HostileNames, AreRefusedOrFindNothingAndTouchNothingOutsideTheFolder) {
+    const NamePlace& place = GetParam();
+    {
+        // The place does work with an ordinary name, so refusing everything cannot pass.
+        Fixture fixture(place);
+        EXPECT_EQ(place.use(fixture.folder, place.existing).outcome, Outcome::Used) << place.what;
+    }
+    std::unique_ptr<Fixture> fixture;
+    for (const HostileName& row : kNames) checkName(place, row, fixture);
+    checkName(place, {"the place's own file behind a NUL", behindNul(place)}, fixture);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPlace, HostileNames, ::testing::ValuesIn(places()),
+                         [](const ::testing::TestParamInfo<NamePlace>& info) {
+                             std::string name;
+                             for (char c : info.param.what)
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace vuvudi
