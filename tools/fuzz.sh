@@ -8,9 +8,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-5}
 parallel=${2:-$(nproc)}
 
-if [ ! -f build-fuzz/build.ninja ]; then
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVUVUDI_FUZZ=ON
-fi
+# Configure every time (quick), so new fuzz targets and folders join the build.
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVUVUDI_FUZZ=ON > /dev/null
 cmake --build build-fuzz
 
 runs=build-fuzz/runs

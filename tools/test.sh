@@ -24,10 +24,12 @@ stage() {  # stage NAME COMMAND...
   fi
 }
 
+# The sanitizer build reads the program folder the normal build wrote (pictures and
+# spoken numbers are the same) instead of writing its own.
 configure_asan() {
-  [ -f build-asan/build.ninja ] ||
-    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" -DVUVUDI_SANITIZE=ON -DVUVUDI_BENCH=OFF
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" -DVUVUDI_SANITIZE=ON -DVUVUDI_BENCH=OFF \
+    -DVUVUDI_PROGRAM_FOLDER=OFF "-DVUVUDI_INSTALLED_FOLDER=$PWD/build/bin" > /dev/null
 }
 
 # The sanitizer build's tools run during the build too (the program folder writer).
@@ -41,7 +43,7 @@ stage "normal tests" ctest --test-dir build --output-on-failure --no-tests=error
 stage "sanitizer configure" configure_asan
 stage "sanitizer build" cmake --build build-asan
 stage "sanitizer tests" ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs" \
-  -E '^([Ss]creens|[Ss]moke)'
+  -E '(^Screens\.|Smoke)'
 stage "fuzz build and short runs" bash tools/fuzz.sh "$fuzz_seconds" "$jobs"
 
 echo "==== all passed"
