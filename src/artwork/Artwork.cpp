@@ -8,9 +8,10 @@
 namespace vuvudi::artwork {
 
 QColor letterColour(int column) {
-    static const QColor colours[5] = {QColor(0x1e, 0x63, 0xd6), QColor(0xd3, 0x2f, 0x2f),
-                                      QColor(0x8e, 0x8e, 0x8e), QColor(0x2e, 0x9d, 0x4f),
-                                      QColor(0xef, 0x8a, 0x12)};
+    // One colour per letter everywhere: balls, board rows, cards and key pictures.
+    static const QColor colours[5] = {QColor(0x1f, 0x9d, 0x4a), QColor(0xd3, 0x2f, 0x2f),
+                                      QColor(0x1e, 0x5b, 0xd6), QColor(0x7b, 0x2f, 0xb0),
+                                      QColor(0xe8, 0xa8, 0x00)};
     return colours[(column % 5 + 5) % 5];
 }
 

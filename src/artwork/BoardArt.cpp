@@ -45,12 +45,7 @@ void words(QPainter& p, const QRectF& r, const QString& text, const QColor& colo
 
 }  // namespace
 
-QColor boardRowColour(int row) {
-    static const QColor colours[5] = {QColor(0x1f, 0x9d, 0x4a), QColor(0xd3, 0x2f, 0x2f),
-                                      QColor(0x1e, 0x5b, 0xd6), QColor(0x7b, 0x2f, 0xb0),
-                                      QColor(0xe8, 0xa8, 0x00)};
-    return colours[(row % 5 + 5) % 5];
-}
+QColor boardRowColour(int row) { return letterColour(row); }
 
 QImage boardBackground(QSize size, bool grey) {
     if (grey) return background(size, QColor(0x2c, 0x2c, 0x30), QColor(0x55, 0x55, 0x5c));
