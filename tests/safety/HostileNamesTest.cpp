@@ -1,7 +1,8 @@
 // Every place where a name typed by the caller or read from a file becomes a file
-// name, tried with every hostile name. A place refuses the name (with a reason) or
-// finds no file by it, and nothing outside its folder, nor any file already there,
-// is written, changed or deleted.
+// name, tried with every hostile name. A place refuses the name (with a reason, where
+// the caller typed it) or finds no file by it, and nothing outside its folder, nor
+// any file already there, is written, changed or deleted. A place that takes only
+// one letter or only a card number refuses every other name.
 //
 // A new place is one entry in places(); a new hostile name is one row in kNames.
 
