@@ -3,13 +3,15 @@
 #include <cerrno>
 #include <system_error>
 
+#include "cards/CardNumberRegistry.h"
 #include "platform/TextFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace vuvudi {
 
-fs::path cardFilePath(const fs::path& cardsFolder, std::string_view number) {
+std::optional<fs::path> cardFilePath(const fs::path& cardsFolder, std::string_view number) {
+    if (!CardNumberRegistry::isCardNumber(number)) return std::nullopt;
     return cardsFolder / (std::string(number) + ".txt");
 }
 

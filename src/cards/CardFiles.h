@@ -16,8 +16,11 @@ struct FileFailure {
     std::string description;
 };
 
-// The file of a card in the generated-cards folder: its number and ".txt".
-std::filesystem::path cardFilePath(const std::filesystem::path& cardsFolder, std::string_view number);
+// The file of a card in the generated-cards folder: its number and ".txt". A number
+// may be typed or read from the register, so anything but a card number (six digits,
+// at least 100000) is refused: no other name, the register's included, becomes a path.
+std::optional<std::filesystem::path> cardFilePath(const std::filesystem::path& cardsFolder,
+                                                  std::string_view number);
 
 // The 25 lines of a card file: the cells in CellIndex order, column B rows 1 to 5
 // first, the centre ("Free") on line 13.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 
 namespace fs = std::filesystem;
 
@@ -65,8 +66,9 @@ bool CardGenerator::SaveGeneratedCardNumbers() {
 }
 
 bool CardGenerator::cardFileExists(const std::string& number) const {
+    const auto file = cardFilePath(cardsFolder_, number);
     std::error_code ec;
-    return fs::exists(cardFilePath(cardsFolder_, number), ec);
+    return file && fs::exists(*file, ec);
 }
 
 CardGenerator::PageRefusal CardGenerator::startPage(int cardsPerPage) {
@@ -94,7 +96,11 @@ CardGenerator::Recording CardGenerator::recordPage() {
     Recording result;
     for (const std::string& number : numbers_) {
         const int card = result.written;
-        if (auto failure = writeCardFile(cardFilePath(cardsFolder_, number), cards_[card])) {
+        // Issued numbers are always card numbers; the path refuses anything else.
+        const auto file = cardFilePath(cardsFolder_, number);
+        std::optional<FileFailure> failure =
+            file ? writeCardFile(*file, cards_[card]) : FileFailure{EINVAL, "Not a card number."};
+        if (failure) {
             result.failure = std::move(failure);
             break;
         }

@@ -23,11 +23,11 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// The ItemReader splits at commas and drops blanks at an item's ends; quotes keep
-// such an entry whole. An entry holding a double quote cannot be quoted.
+// The ItemReader splits at commas and line ends and drops blanks at an item's ends;
+// quotes keep such an entry whole. An entry holding a double quote cannot be quoted.
 std::string storedForm(const std::string& entry) {
     if (entry.find('"') != std::string::npos) return entry;
-    const bool needsQuotes = entry.find(',') != std::string::npos ||
+    const bool needsQuotes = entry.find_first_of(",\r\n") != std::string::npos ||
                              (!entry.empty() && (isBlank(entry.front()) || isBlank(entry.back())));
     return needsQuotes ? "\"" + entry + "\"" : entry;
 }

@@ -26,8 +26,8 @@ public:
         std::string message;   // why nothing was written, for the message box
     };
     // Writes the entries, replacing a file of that name. An entry that would not
-    // read back whole (a comma in it, or blanks at its ends) is written between
-    // double quotes; every other entry is written as it stands.
+    // read back whole (a comma or a line break in it, or blanks at its ends) is
+    // written between double quotes; every other entry is written as it stands.
     static SaveResult save(const ProgramFolder& folder, std::string_view listName,
                            const std::vector<std::string>& entries);
 

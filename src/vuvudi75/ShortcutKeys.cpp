@@ -14,13 +14,25 @@ std::string ShortcutKeys::filePath(int command) {
     return std::string("\\ResourceFiles\\KeyboardShortCuts\\") + kFileStems[command] + "Shortcut.txt";
 }
 
+namespace {
+
+// The key folders hold one picture per letter A to Z (found in either case), so no
+// other key text becomes a picture path.
+bool isKeyLetter(const std::string& key) {
+    return key.size() == 1 && ((key[0] >= 'A' && key[0] <= 'Z') || (key[0] >= 'a' && key[0] <= 'z'));
+}
+
+}  // namespace
+
 std::optional<std::filesystem::path> ShortcutKeys::keyIcon(const ProgramFolder& folder,
                                                            const std::string& key) {
+    if (!isKeyLetter(key)) return std::nullopt;
     return folder.fileIn("\\ResourceFiles\\KeyboardShortCuts\\", key, ".bmp");
 }
 
 std::optional<std::filesystem::path> ShortcutKeys::keyTile(const ProgramFolder& folder,
                                                            const std::string& key) {
+    if (!isKeyLetter(key)) return std::nullopt;
     return folder.fileIn("\\ResourceFiles\\KeyboardShortCuts\\BIG\\", key, ".bmp");
 }
 

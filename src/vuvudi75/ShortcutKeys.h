@@ -28,7 +28,7 @@ struct ShortcutKeys {
     static const std::array<const char*, kCommands> kDesignKeys;
     static std::string filePath(int command);
     // The small and the large picture of a key. A key read from a hand-edited file
-    // names a picture only when it is a plain file name (nullopt otherwise).
+    // names a picture only when it is one letter A to Z (nullopt otherwise).
     static std::optional<std::filesystem::path> keyIcon(const ProgramFolder& folder, const std::string& key);
     static std::optional<std::filesystem::path> keyTile(const ProgramFolder& folder, const std::string& key);
 

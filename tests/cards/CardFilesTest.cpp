@@ -13,8 +13,8 @@ TEST(CardFiles, WritesTheTwentyFiveCellsColumnByColumnWithCrLf) {
                              "40", "33", "60", "46", "50", "51", "58", "61", "75", "70", "64", "68"};
     for (int i = 0; i < 25; ++i) card[i] = cells[i];
     const auto file = cardFilePath(dir.path(), "482913");
-    EXPECT_EQ(file, dir.path() / "482913.txt");
-    ASSERT_FALSE(writeCardFile(file, card));
+    ASSERT_EQ(file, dir.path() / "482913.txt");
+    ASSERT_FALSE(writeCardFile(*file, card));
     EXPECT_EQ(dir.read("482913.txt"),
               "7\r\n1\r\n15\r\n3\r\n9\r\n16\r\n30\r\n22\r\n18\r\n27\r\n45\r\n31\r\nFree\r\n40\r\n33\r\n"
               "60\r\n46\r\n50\r\n51\r\n58\r\n61\r\n75\r\n70\r\n64\r\n68\r\n");

@@ -30,9 +30,16 @@ TEST_F(GamePlaylistFileTest, SavesOneEntryALineAndReadsItBack) {
     EXPECT_EQ(loaded.entries, entries);
 }
 
-TEST_F(GamePlaylistFileTest, EntriesComeBackWholeEvenWithCommas) {
+// A line break reaches an entry from a quoted item of a list file, or from a saved
+// pattern name holding a lone CR; written bare it would split the entry in two.
+TEST_F(GamePlaylistFileTest, EntriesComeBackWholeEvenWithCommasAndLineBreaks) {
     const Entries cases[] = {
-        {}, {""}, {"A", "", "B"}, {"(W)Hearts, Spades", "Big X Game"}, {"Smile (big) face"},
+        {},
+        {""},
+        {"A", "", "B"},
+        {"(W)Hearts, Spades", "Big X Game"},
+        {"Two\r\nLines", "Carriage\rReturn", "Line\nFeed"},
+        {"Smile (big) face"},
     };
     for (const Entries& entries : cases) {
         ASSERT_TRUE(GamePlaylistFile::save(folder, "List", entries).saved);

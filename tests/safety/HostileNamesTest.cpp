@@ -1,7 +1,8 @@
 // Every place where a name typed by the caller or read from a file becomes a file
-// name, tried with every hostile name. A place refuses the name (with a reason) or
-// finds no file by it, and nothing outside its folder, nor any file already there,
-// is written, changed or deleted.
+// name, tried with every hostile name. A place refuses the name (with a reason, where
+// the caller typed it) or finds no file by it, and nothing outside its folder, nor
+// any file already there, is written, changed or deleted. A place that takes only
+// one letter or only a card number refuses every other name.
 //
 // A new place is one entry in places(); a new hostile name is one row in kNames.
 
@@ -15,9 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardFiles.h"
+#include "cards/CardNumberRegistry.h"
+#include "patterns/CustomPatternFile.h"
+#include "patterns/GamePlaylistFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextFiles.h"
 #include "support/LogicSupport.h"
+#include "vuvudi75/ShortcutKeys.h"
 
 namespace vuvudi {
 namespace {
@@ -89,6 +95,11 @@ const std::vector<HostileName> kNames = {
     {"fullwidth solidus", "a\uFF0Fb", true},
     {"invalid UTF-8", "\xff\xfe", true},
     {"overlong slash", "\xc0\xaf", true},
+    {"two letters", "AB", true},
+    {"digit", "7", true},
+    {"number with a leading zero", "012345", true},
+    {"seven digits", "1234567", true},
+    {"number with blanks", " 123456 ", false},
     {"saved pattern list", "GameList", false, "\\CustomGames\\"},
     {"saved pattern list, small letters", "gamelist", false, "\\CustomGames\\"},
     {"saved pattern list, capitals", "GAMELIST", false, "\\CustomGames\\"},
@@ -107,6 +118,13 @@ struct Result {
     std::string message;  // why a name was refused, as the caller would read it
 };
 
+// How a place meets a name it does not accept.
+enum class Refusal {
+    WithMessage,  // refused, with a reason for the caller (a typed name)
+    Silent,       // refused without a message (a name read from a file)
+    ByAbsence,    // ProgramFolder::path: refuses only what climbs out, else finds no file
+};
+
 // A place where a name becomes a file name: it is given the name and does what the
 // program does with it (save, read or delete the file).
 struct NamePlace {
@@ -115,34 +133,85 @@ struct NamePlace {
     std::string extension;  // of its files, ".txt"
     std::string existing;   // a name it accepts; the fixture holds its file
     std::string existingContent = "existing";
-    // True where names come from outside: every name that is not plain is refused
-    // with a message. False for ProgramFolder::path, which only refuses what climbs
-    // out and otherwise finds no file.
-    bool refusesWithMessage = true;
+    Refusal refusal = Refusal::WithMessage;
+    // The names the place may use, where it is stricter than plain names (one letter,
+    // a card number); empty for places that take any plain name.
+    std::function<bool(const std::string&)> accepts = nullptr;
     std::function<Result(const ProgramFolder&, const std::string& name)> use;
 };
 
-void PrintTo(const NamePlace& place, std::ostream* out) { *out << place.what; }
-
-const std::string kPlaylists = "\\ResourceFiles\\GamePlaylistsZelpo\\";
-const std::string kShortcutPictures = "\\ResourceFiles\\KeyboardShortCuts\\Big\\";
-
-// ProgramFolder::fileIn with the file then written, as a save does.
-auto fileInWrite(std::string folder, std::string ext) {
-    return [=](const ProgramFolder& pf, const std::string& name) -> Result {
-        const auto file = pf.fileIn(folder, name, ext);
-        if (!file) return {Outcome::Refused, plainNameProblem(name)};
-        return {LineWriter::write(*file, {"No Pattern Game"}) ? Outcome::Used : Outcome::Absent, ""};
-    };
+void PrintTo(const NamePlace& place, std::ostream* out) {
+    *out << place.what;
 }
 
-// ProgramFolder::fileIn with the file then deleted, as a delete does.
-auto fileInRemove(std::string folder, std::string ext) {
+const std::string kPlaylists(kPlaylistFolder);
+const std::string kGeneratedCards = "\\GeneratedCards\\";
+const std::string kShortcutIcons = "\\ResourceFiles\\KeyboardShortCuts\\";
+const std::string kShortcutPictures = "\\ResourceFiles\\KeyboardShortCuts\\Big\\";
+
+// The game list and custom pattern operations refuse a name with its reason.
+Outcome refusedWithReason(const std::string& name, const std::string& message, Outcome otherwise) {
+    const std::string problem = plainNameProblem(name);
+    return !problem.empty() && message.find(problem) != std::string::npos ? Outcome::Refused : otherwise;
+}
+
+Result savePlaylist(const ProgramFolder& pf, const std::string& name) {
+    const auto saved = GamePlaylistFile::save(pf, name, {"Heart"});
+    return {saved.saved ? Outcome::Used : refusedWithReason(name, saved.message, Outcome::Absent),
+            saved.message};
+}
+
+Result loadPlaylist(const ProgramFolder& pf, const std::string& name) {
+    const auto loaded = GamePlaylistFile::load(pf, name);
+    return {loaded.loaded ? Outcome::Used : refusedWithReason(name, loaded.message, Outcome::Absent),
+            loaded.message};
+}
+
+Result deletePlaylist(const ProgramFolder& pf, const std::string& name) {
+    const auto deleted = GamePlaylistFile::remove(pf, name);
+    return {deleted.deleted ? Outcome::Used : refusedWithReason(name, deleted.message, Outcome::Absent),
+            deleted.message};
+}
+
+Result readCustomPattern(const ProgramFolder& pf, const std::string& name) {
+    const auto read = CustomPatternFile::read(pf, name);
+    using Status = CustomPatternFile::Status;
+    const Outcome outcome = read.status == Status::Read      ? Outcome::Used
+                            : read.status == Status::Missing ? Outcome::Absent
+                                                             : Outcome::Refused;
+    return {outcome, outcome == Outcome::Refused ? read.message : ""};
+}
+
+fs::path cardsFolder(const ProgramFolder& pf) {
+    return pf.path("\\GeneratedCards");
+}
+
+// A number read from the register file passes the register before its card file is
+// looked up, as the generator does before it issues a number or deletes cards.
+Result registerNumberCard(const ProgramFolder& pf, const std::string& name) {
+    CardNumberRegistry registry;
+    if (!registry.add(name)) return {Outcome::Refused, ""};
+    const auto file = cardFilePath(cardsFolder(pf), registry.entries().back());
+    if (!file) return {Outcome::Refused, ""};
+    std::error_code ec;
+    return {fs::exists(*file, ec) ? Outcome::Used : Outcome::Absent, ""};
+}
+
+// A number turned straight into its card file, which is then written.
+Result writeNumberCard(const ProgramFolder& pf, const std::string& name) {
+    const auto file = cardFilePath(cardsFolder(pf), name);
+    if (!file) return {Outcome::Refused, ""};
+    GeneratedCard card;
+    card.fill("1");
+    return {writeCardFile(*file, card) ? Outcome::Absent : Outcome::Used, ""};
+}
+
+// A shortcut key's picture, then read as the board loads it.
+auto keyPicture(std::optional<fs::path> (*picture)(const ProgramFolder&, const std::string&)) {
     return [=](const ProgramFolder& pf, const std::string& name) -> Result {
-        const auto file = pf.fileIn(folder, name, ext);
-        if (!file) return {Outcome::Refused, plainNameProblem(name)};
-        std::error_code ec;
-        return {fs::remove(*file, ec) ? Outcome::Used : Outcome::Absent, ""};
+        const auto file = picture(pf, name);
+        if (!file) return {Outcome::Refused, ""};
+        return {readWholeFile(*file) ? Outcome::Used : Outcome::Absent, ""};
     };
 }
 
@@ -156,23 +225,67 @@ auto pathRead(std::string folder, std::string ext) {
     };
 }
 
+bool oneLetter(const std::string& name) {
+    return name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]));
+}
+
 std::vector<NamePlace> places() {
+    const std::string customGames(kCustomGamesFolder);
     return {
-        {.what = "fileIn, then written",
+        {.what = "game list saved under a typed name",
          .folder = kPlaylists,
          .extension = ".txt",
          .existing = "Monday Night",
-         .use = fileInWrite(kPlaylists, ".txt")},
-        {.what = "fileIn, then deleted",
+         .use = savePlaylist},
+        {.what = "game list loaded by its file name",
          .folder = kPlaylists,
+         .extension = "",
+         .existing = "Monday Night.txt",
+         .use = loadPlaylist},
+        {.what = "game list deleted by its file name",
+         .folder = kPlaylists,
+         .extension = "",
+         .existing = "Monday Night.txt",
+         .use = deletePlaylist},
+        {.what = "custom pattern read by a typed or listed name",
+         .folder = customGames,
          .extension = ".txt",
-         .existing = "Monday Night",
-         .use = fileInRemove(kPlaylists, ".txt")},
+         .existing = "Star",
+         .existingContent = "red\r\n",
+         .use = readCustomPattern},
+        {.what = "card number from the register, its card file looked up",
+         .folder = kGeneratedCards,
+         .extension = ".txt",
+         .existing = "482913",
+         .refusal = Refusal::Silent,
+         .accepts = CardNumberRegistry::isCardNumber,
+         .use = registerNumberCard},
+        {.what = "card number, its card file written",
+         .folder = kGeneratedCards,
+         .extension = ".txt",
+         .existing = "482913",
+         .refusal = Refusal::Silent,
+         .accepts = CardNumberRegistry::isCardNumber,
+         .use = writeNumberCard},
+        {.what = "shortcut letter, its key icon read",
+         .folder = kShortcutIcons,
+         .extension = ".bmp",
+         .existing = "C",
+         .refusal = Refusal::Silent,
+         .accepts = oneLetter,
+         .use = keyPicture(ShortcutKeys::keyIcon)},
+        {.what = "shortcut letter, its key tile read",
+         .folder = kShortcutPictures,
+         .extension = ".bmp",
+         .existing = "C",
+         .refusal = Refusal::Silent,
+         .accepts = oneLetter,
+         .use = keyPicture(ShortcutKeys::keyTile)},
         {.what = "path, then read",
          .folder = kShortcutPictures,
          .extension = ".bmp",
          .existing = "A",
-         .refusesWithMessage = false,
+         .refusal = Refusal::ByAbsence,
          .use = pathRead(kShortcutPictures, ".bmp")},
     };
 }
@@ -200,7 +313,9 @@ std::string generic(std::string relative) {
 
 // A name reaching the place's own existing file behind a NUL, which the system would
 // cut the name at.
-std::string behindNul(const NamePlace& place) { return place.existing + place.extension + '\0'; }
+std::string behindNul(const NamePlace& place) {
+    return place.existing + place.extension + '\0';
+}
 
 std::string shown(const std::string& name) {
     std::string out;
@@ -216,7 +331,7 @@ std::string shown(const std::string& name) {
 // made afresh after a name the place may use has changed it.
 void checkName(const NamePlace& place, const HostileName& row, std::unique_ptr<Fixture>& fixture) {
     const bool ownFile = row.ownFileIn && generic(row.ownFileIn) == generic(place.folder);
-    const bool mayUse = row.plain || (row.ownFileIn && !ownFile);
+    const bool mayUse = place.accepts ? place.accepts(row.name) : row.plain || (row.ownFileIn && !ownFile);
     SCOPED_TRACE(place.what + ": " + row.why + " [" + shown(row.name) + "]");
 
     if (!fixture) fixture = std::make_unique<Fixture>(place);
@@ -224,9 +339,9 @@ void checkName(const NamePlace& place, const HostileName& row, std::unique_ptr<F
     const Result result = place.use(fixture->folder, row.name);
     const auto after = fixture->temp.snapshot();
 
-    if (!mayUse && (place.refusesWithMessage || ownFile)) {
+    if (!mayUse && (place.refusal != Refusal::ByAbsence || ownFile)) {
         EXPECT_EQ(result.outcome, Outcome::Refused);
-        if (place.refusesWithMessage) {
+        if (place.refusal == Refusal::WithMessage) {
             EXPECT_FALSE(result.message.empty()) << "refused without a reason";
         }
     } else if (!mayUse) {
