@@ -14,31 +14,43 @@ std::string ShortcutKeys::filePath(int command) {
     return std::string("\\ResourceFiles\\KeyboardShortCuts\\") + kFileStems[command] + "Shortcut.txt";
 }
 
+std::optional<std::string> ShortcutKeys::acceptedKey(std::string_view text) {
+    if (text.size() != 1) return std::nullopt;
+    const char c = text[0];
+    if (c >= 'A' && c <= 'Z') return std::string(1, c);
+    if (c >= 'a' && c <= 'z') return std::string(1, static_cast<char>(c - 'a' + 'A'));
+    return std::nullopt;
+}
+
+std::string ShortcutKeys::keyFromFile(std::string_view content, std::string inForce) {
+    for (const std::string& item : ItemReader::parse(content))
+        if (auto key = acceptedKey(item)) inForce = std::move(*key);
+    return inForce;
+}
+
 namespace {
 
-// The key folders hold one picture per letter A to Z (found in either case), so no
-// other key text becomes a picture path.
-bool isKeyLetter(const std::string& key) {
-    return key.size() == 1 && ((key[0] >= 'A' && key[0] <= 'Z') || (key[0] >= 'a' && key[0] <= 'z'));
+bool isKey(const std::string& key) {
+    return key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z';
 }
 
 }  // namespace
 
 std::optional<std::filesystem::path> ShortcutKeys::keyIcon(const ProgramFolder& folder,
                                                            const std::string& key) {
-    if (!isKeyLetter(key)) return std::nullopt;
-    return folder.fileIn("\\ResourceFiles\\KeyboardShortCuts\\", key, ".bmp");
+    if (!isKey(key)) return std::nullopt;
+    return folder.path("\\ResourceFiles\\KeyboardShortCuts\\" + key + ".bmp");
 }
 
 std::optional<std::filesystem::path> ShortcutKeys::keyTile(const ProgramFolder& folder,
                                                            const std::string& key) {
-    if (!isKeyLetter(key)) return std::nullopt;
-    return folder.fileIn("\\ResourceFiles\\KeyboardShortCuts\\BIG\\", key, ".bmp");
+    if (!isKey(key)) return std::nullopt;
+    return folder.path("\\ResourceFiles\\KeyboardShortCuts\\BIG\\" + key + ".bmp");
 }
 
 void ShortcutKeys::load(const ProgramFolder& folder, int command) {
-    const auto items = ItemReader::read(folder.path(filePath(command)));
-    if (items && !items->empty()) ShortCutTXT[command] = items->back();
+    if (const auto content = readWholeFile(folder.path(filePath(command))))
+        ShortCutTXT[command] = keyFromFile(*content, ShortCutTXT[command]);
 }
 
 bool ShortcutKeys::save(const ProgramFolder& folder, int command) const {

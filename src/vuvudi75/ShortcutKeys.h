@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/ProgramFolder.h"
 
@@ -11,6 +12,11 @@ namespace vuvudi {
 
 // The eight board commands that take a shortcut key, in dispatch order, and the
 // files that keep their keys between runs.
+//
+// A key is one upper-case letter A to Z. A key file is edited by hand at times, and
+// its text names the key's pictures, so the reader takes a letter of any case and
+// nothing else: any other text (an empty line, several characters, a digit, a path)
+// leaves the key in force as it was.
 struct ShortcutKeys {
     static constexpr int kCommands = 8;
     enum Command {
@@ -27,23 +33,30 @@ struct ShortcutKeys {
     static const std::array<const char*, kCommands> kFileStems;
     static const std::array<const char*, kCommands> kDesignKeys;
     static std::string filePath(int command);
-    // The small and the large picture of a key. A key read from a hand-edited file
-    // names a picture only when it is one letter A to Z (nullopt otherwise).
+
+    // The key a text stands for: a single letter, upper-cased; nullopt for any other text.
+    static std::optional<std::string> acceptedKey(std::string_view text);
+    // The key after reading a key file's content over the key in force: every item
+    // that is a letter replaces the key, so the last such item counts.
+    static std::string keyFromFile(std::string_view content, std::string inForce);
+
+    // The small and the large picture of a key; nullopt for a text that is not a key.
     static std::optional<std::filesystem::path> keyIcon(const ProgramFolder& folder, const std::string& key);
     static std::optional<std::filesystem::path> keyTile(const ProgramFolder& folder, const std::string& key);
 
     // ShortCutTXT1 .. ShortCutTXT8; an empty key answers no key press.
     std::array<std::string, kCommands> ShortCutTXT{"C", "G", "R", "A", "O", "M", "S", "V"};
 
-    // Reads one command's file: every item replaces the key, so the last one counts;
-    // a missing or empty file leaves the key as it was.
+    // Reads one command's file (keyFromFile); a missing or unreadable file leaves the
+    // key as it was.
     void load(const ProgramFolder& folder, int command);
     // Writes one command's key as one line; an empty key writes nothing. False when
     // the file could not be written.
     bool save(const ProgramFolder& folder, int command) const;
 
-    // The command whose key starts with the character of `keyCode` (the upper-case
-    // letter or digit code of the pressed key), the first in dispatch order; -1 for none.
+    // The command whose key starts with the character of `keyCode` (the code of the
+    // pressed key: the upper-case letter for a letter key), the first in dispatch
+    // order; -1 for none. A command without a key is passed over.
     int commandForKey(int keyCode) const;
 };
 

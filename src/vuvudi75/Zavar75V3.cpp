@@ -1,6 +1,5 @@
 #include "vuvudi75/Zavar75V3.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 
 #include "artwork/BoardArt.h"
@@ -147,7 +146,7 @@ void Zavar75V3::Form_Load() {
     NextGameGoButtonBIG->setVisible(YourGameList->listCount() > 1);
     LoadColorStatus();
 
-    // Keys typed into any control of the board reach the board first.
+    // Keys pressed on any control of the board reach the board first (text boxes aside).
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
     centreOnScreen();
 }
@@ -370,16 +369,7 @@ void Zavar75V3::boardnum_Click(int) {
     forms().get<CalledNumberORDER>().Show();
 }
 
-// ---- Keys and painting -------------------------------------------------------------------
-
-void Zavar75V3::keyPressEvent(QKeyEvent* event) {
-    if (!Form_KeyDown(event->key())) Form::keyPressEvent(event);
-}
-
-bool Zavar75V3::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && Form_KeyDown(static_cast<QKeyEvent*>(event)->key())) return true;
-    return Form::eventFilter(watched, event);
-}
+// ---- Painting -------------------------------------------------------------------
 
 void Zavar75V3::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -314,6 +314,9 @@ public:
     void LoadKeyboardShortCutIMGS();
     // Runs the command of the pressed key; true when a command took it.
     bool Form_KeyDown(int keyCode);
+    // True while a text box of the board holds the focus: what is typed there is
+    // text, never a command.
+    bool textBoxHasFocus() const;
 
     // ---- Language -------------------------------------------------------------------
     void ChooseLanguageButton_Click();
@@ -351,6 +354,12 @@ public:
     void AdjustAutoVuvudiSpeedSliderFASTER();
     void AdjustAutoVuvudiSpeedSliderSLOWER();
     void CheckSpeedSlider();
+    // The countdown picture of CountdownTimelbl and the speed picture of `seconds`:
+    // from the program folder, drawn when the file is missing.
+    void showCountdownPicture();
+    void showSpeedPicture(const QString& seconds);
+    // Whether a call can still draw a ball: the limit not reached, the pool not empty.
+    bool gameCanDraw() const;
 
     // ---- Patterns and game list -------------------------------------------------------
     void ChooseGamePatternButton_Click();
@@ -438,6 +447,9 @@ private:
     void speak();
     void loadShortcut(int command);
     void loadBackground(const std::string& relative);
+    // The pictures of a key: from the program folder, drawn when the file is missing.
+    void showKeyIcon(Image* image, const std::string& key);
+    void showKeyTile(Image* image, const std::string& key);
 
     std::array<std::array<Image*, 5>, 3> called_{};
     std::array<std::array<Image*, 5>, 3> excluded_{};

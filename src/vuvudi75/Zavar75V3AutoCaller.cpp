@@ -1,6 +1,7 @@
 // The automatic caller: a call every N seconds (2 to 20) with a countdown, started
 // and stopped by a pair of buttons in each layout, its speed set on a vertical bar
 // (normal layout) or a horizontal bar (big-number layout).
+#include "artwork/InstalledArt.h"
 #include "platform/Val.h"
 #include "vuvudi75/Zavar75V3.h"
 
@@ -17,22 +18,53 @@ constexpr int kHorizontalKnob[19] = {2730, 2600, 2460, 2320, 2190, 2060, 1920, 1
 
 }  // namespace
 
+bool Zavar75V3::gameCanDraw() const {
+    return draw.callCount() < draw.callLimit() && !draw.UncalledList().empty();
+}
+
+void Zavar75V3::showCountdownPicture() {
+    if (countdownnumber->loadPicture(programFile(countdownPicture(CountdownTimelbl)))) return;
+    const QImage drawn =
+        artwork::countdownPicture(ValInt(CountdownTimelbl.toStdString()), countdownnumber->size());
+    countdownnumber->setArtwork(QPixmap::fromImage(drawn), "Countdown" + CountdownTimelbl);
+}
+
+void Zavar75V3::showSpeedPicture(const QString& seconds) {
+    if (AutoCallHorizontalSpeed->loadPicture(programFile(speedPicture(seconds)))) return;
+    const QImage drawn =
+        artwork::speedPicture(ValInt(seconds.toStdString()), AutoCallHorizontalSpeed->size());
+    AutoCallHorizontalSpeed->setArtwork(QPixmap::fromImage(drawn), "Speed" + seconds);
+}
+
+// One tick. Once the game can draw no more (its limit reached, whatever the limit, or
+// its pool empty) the caller stops and shows it, rather than ticking on with calls
+// that draw nothing.
 void Zavar75V3::AutoCall_Timer() {
-    if (draw.NumberOFCallsLBL == "75") {
-        AutoCall->setEnabled(false);
+    if (!gameCanDraw()) {
+        TurnAutoVuvudiOFFButton_Click();
         return;
     }
     CountdownTimelbl = QString::number(ValInt(CountdownTimelbl.toStdString()) - 1);
-    countdownnumber->loadPicture(programFile(countdownPicture(CountdownTimelbl)));
+    showCountdownPicture();
     if (CountdownTimelbl == "0") {
+        // Off around the call, so ticks never pile up behind it.
         AutoCall->setEnabled(false);
         CallANumberButton_Click();
         CountdownTimelbl = AutoTimerInterval;
-        AutoCall->setEnabled(true);
+        if (gameCanDraw())
+            AutoCall->setEnabled(true);
+        else
+            TurnAutoVuvudiOFFButton_Click();
     }
 }
 
+// A game that can draw no more does not start the caller: it would only show a
+// countdown to calls that never come.
 void Zavar75V3::TurnAutoVuvudiONButton_Click() {
+    if (!gameCanDraw()) {
+        TurnAutoVuvudiOFFButton_Click();
+        return;
+    }
     AutoVuvudiTimeBanner->show();
     AutoCall->setInterval(1000);
     AutoCall->setEnabled(true);
@@ -70,8 +102,8 @@ static void changeSpeed(Zavar75V3& b, const char* layout, int step) {
         b.AdjustAutoVuvudiSpeedSliderFASTER();
     else
         b.AdjustAutoVuvudiSpeedSliderSLOWER();
-    b.countdownnumber->loadPicture(b.programFile(Zavar75V3::countdownPicture(b.CountdownTimelbl)));
-    b.AutoCallHorizontalSpeed->loadPicture(b.programFile(Zavar75V3::speedPicture(b.CountdownTimelbl)));
+    b.showCountdownPicture();
+    b.showSpeedPicture(b.CountdownTimelbl);
 }
 
 void Zavar75V3::SpeedUpButton_Click() {

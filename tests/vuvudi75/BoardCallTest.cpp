@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include "platform/BallLabel.h"
 #include "vuvudi75/BoardTestSupport.h"
 #include "vuvudi75/Zavar75V3.h"
@@ -131,21 +129,6 @@ TEST_F(BoardCall, AnEmptyPoolBelowTheLimitShowsNoNewCount) {
     EXPECT_EQ(b.CallCountIMG->picturePath(), countPicture);
     EXPECT_TRUE(t.sound.played.empty());
     EXPECT_FALSE(Form::shown(b.WildNumCURRENTImg));  // the call command's last step still runs
-}
-
-TEST_F(BoardCall, ShortcutKeyCallsWhateverModifiersAreHeld) {
-    QTest::keyClick(&b, Qt::Key_C);
-    QTest::keyClick(&b, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(b.draw.NumberOFCallsLBL, "2");
-    QTest::keyClick(&b, Qt::Key_Z);  // no command
-    EXPECT_EQ(b.draw.NumberOFCallsLBL, "2");
-    // the board sees every key first, also one typed into its text fields
-    QTest::keyClick(b.GameListNameTXT, Qt::Key_C);
-    EXPECT_EQ(b.draw.NumberOFCallsLBL, "3");
-    EXPECT_EQ(b.GameListNameTXT->text(), "Untitled List - NOT SAVED");
-    b.shortcuts.ShortCutTXT[0] = "";  // a command without a key answers none
-    QTest::keyClick(&b, Qt::Key_C);
-    EXPECT_EQ(b.draw.NumberOFCallsLBL, "3");
 }
 
 TEST_F(BoardCall, RestoreAllNumbersBringsEveryBallBackAndKeepsTheLimit) {

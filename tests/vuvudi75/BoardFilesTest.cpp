@@ -74,53 +74,74 @@ TEST(BoardSettingsFiles, LayoutAndColourTakeTheLastKnownItem) {
     }
 }
 
-TEST(ShortcutFiles, TheLastItemIsTheKeyAndAnEmptyKeyIsNeverWritten) {
+// A key file is edited by hand at times: only a letter becomes the key (upper-cased),
+// and anything else leaves the key in force, so every key names a key picture.
+TEST(ShortcutFiles, OnlyALetterReadFromTheFileBecomesTheKey) {
     const struct {
         const char* content;  // nullptr: no file
-        const char* key;
-    } cases[] = {{"X\r\n", "X"}, {"C,D\r\n", "D"}, {"C\r\nD\r\n", "D"}, {"\r\n", ""},    {"C\r\n\r\n", ""},
-                 {"", "C"},      {nullptr, "C"},   {"c\r\n", "c"},      {"CD\r\n", "CD"}};
+        const char* key;      // the repeat command's design key is G
+    } cases[] = {
+        {"X\r\n", "X"},     {"C,D\r\n", "D"},       {"C\r\nD\r\n", "D"},
+        {"x\r\n", "X"},     {" k \n", "K"},         {"\"Y\"\r\n", "Y"},
+        {"X\r\n\r\n", "X"}, {"X,YZ\r\n", "X"},      {"\r\n", "G"},
+        {"", "G"},          {nullptr, "G"},         {"CD\r\n", "G"},
+        {"7\r\n", "G"},     {"..\\..\\x\r\n", "G"}, {"\xc4\r\n", "G"},
+        {"A.bmp\r\n", "G"},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.content ? c.content : "(no file)");
         test::TempFolder temp;
-        const std::string file = "ResourceFiles/KeyboardShortCuts/CallNumberShortcut.txt";
+        const std::string file = "ResourceFiles/KeyboardShortCuts/RepeatNumberShortcut.txt";
         std::filesystem::create_directories(temp.path() / "ResourceFiles/KeyboardShortCuts");
         if (c.content) temp.write(file, c.content);
         ProgramFolder folder(temp.path());
         ShortcutKeys keys;
-        keys.load(folder, ShortcutKeys::CallANumber);
-        EXPECT_EQ(keys.ShortCutTXT[0], c.key);
-        ASSERT_TRUE(keys.save(folder, ShortcutKeys::CallANumber));
-        if (std::string(c.key).empty())
-            EXPECT_EQ(temp.read(file), c.content);  // left as it was
-        else
-            EXPECT_EQ(temp.read(file), std::string(c.key) + "\r\n");
+        keys.load(folder, ShortcutKeys::RepeatNumber);
+        EXPECT_EQ(keys.ShortCutTXT[ShortcutKeys::RepeatNumber], c.key);
+        // the save writes the key in force, one line ended by CR LF
+        ASSERT_TRUE(keys.save(folder, ShortcutKeys::RepeatNumber));
+        EXPECT_EQ(temp.read(file), std::string(c.key) + "\r\n");
     }
+}
+
+TEST(ShortcutFiles, AnEmptyKeyIsNeverWrittenAndAnUnwritableFileIsReported) {
+    test::TempFolder temp;
+    std::filesystem::create_directories(temp.path() / "ResourceFiles/KeyboardShortCuts");
+    temp.write("ResourceFiles/KeyboardShortCuts/CallNumberShortcut.txt", "K\r\n");
+    ProgramFolder folder(temp.path());
+    ShortcutKeys keys;
+    keys.ShortCutTXT[ShortcutKeys::CallANumber] = "";
+    EXPECT_TRUE(keys.save(folder, ShortcutKeys::CallANumber));
+    EXPECT_EQ(temp.read("ResourceFiles/KeyboardShortCuts/CallNumberShortcut.txt"), "K\r\n");
+    // a folder where the file should be: the write fails and says so
+    std::filesystem::create_directories(temp.path() /
+                                        "ResourceFiles/KeyboardShortCuts/ResetGameShortcut.txt");
+    EXPECT_FALSE(keys.save(folder, ShortcutKeys::ResetGame));
 }
 
 TEST(ShortcutFiles, DispatchTakesTheFirstCommandByTheKeysFirstCharacter) {
     ShortcutKeys keys;
-    EXPECT_EQ(keys.commandForKey('C'), ShortcutKeys::CallANumber);
-    EXPECT_EQ(keys.commandForKey('V'), ShortcutKeys::AutoCallOff);
-    EXPECT_EQ(keys.commandForKey('Z'), -1);
-    keys.ShortCutTXT[5] = "O";  // same key as command 5: the smaller number wins
+    const std::pair<int, int> defaults[] = {{'C', 0}, {'G', 1}, {'R', 2}, {'A', 3},  {'O', 4},
+                                            {'M', 5}, {'S', 6}, {'V', 7}, {'Z', -1}, {'c', -1}};
+    for (const auto& [code, command] : defaults) EXPECT_EQ(keys.commandForKey(code), command) << char(code);
+    keys.ShortCutTXT[ShortcutKeys::ShowOptions] = "O";  // same key as Check Winning Card: the first wins
     EXPECT_EQ(keys.commandForKey('O'), ShortcutKeys::CheckWinningCard);
-    keys.ShortCutTXT[0] = "CD";
-    EXPECT_EQ(keys.commandForKey('C'), ShortcutKeys::CallANumber);
-    keys.ShortCutTXT[0] = "c";  // a lower-case key answers no letter key
+    keys.ShortCutTXT[ShortcutKeys::CheckWinningCard] = "";  // a command without a key is passed over
+    EXPECT_EQ(keys.commandForKey('O'), ShortcutKeys::ShowOptions);
+    keys.ShortCutTXT.fill("");
+    EXPECT_EQ(keys.commandForKey(0), -1);  // no key code ever matches an empty key
     EXPECT_EQ(keys.commandForKey('C'), -1);
-    keys.ShortCutTXT[1] = "7";
-    EXPECT_EQ(keys.commandForKey('7'), ShortcutKeys::RepeatNumber);
 }
 
-// A key read from a hand-edited file must not lead the board to a picture outside
-// its key folder.
-TEST(ShortcutFiles, OnlyAPlainKeyNamesAPicture) {
+// Only a key, a single upper-case letter, names a picture in the key folders.
+TEST(ShortcutFiles, OnlyAKeyNamesAPicture) {
     test::TempFolder temp;
     ProgramFolder folder(temp.path());
-    EXPECT_TRUE(ShortcutKeys::keyIcon(folder, "C").has_value());
-    EXPECT_TRUE(ShortcutKeys::keyTile(folder, "C").has_value());
-    for (const char* key : {"..\\..\\secret", "../x", "C:\\x", "a/b", ""}) {
+    const auto icon = ShortcutKeys::keyIcon(folder, "C");
+    ASSERT_TRUE(icon.has_value());
+    EXPECT_EQ(*icon, temp.path() / "ResourceFiles/KeyboardShortCuts/C.bmp");
+    EXPECT_TRUE(ShortcutKeys::keyTile(folder, "Z").has_value());
+    for (const char* key : {"..\\..\\secret", "../x", "C:\\x", "a/b", "", "c", "CD", "7", "A.bmp"}) {
         SCOPED_TRACE(key);
         EXPECT_FALSE(ShortcutKeys::keyIcon(folder, key).has_value());
         EXPECT_FALSE(ShortcutKeys::keyTile(folder, key).has_value());

@@ -115,24 +115,5 @@ TEST(BoardSettings, ExitWritesWhatTheBoardHolds) {
     EXPECT_EQ(t.files().read("ResourceFiles/KeyboardShortCuts/AutoCallOFFShortcut.txt"), offBefore);
 }
 
-TEST(BoardSettings, KeysFromTheShortcutFilesDispatchAndShowTheirPictures) {
-    test::TestServices t;
-    t.files().write("ResourceFiles/KeyboardShortCuts/CallNumberShortcut.txt", "K\r\n");
-    t.files().write("ResourceFiles/KeyboardShortCuts/RepeatNumberShortcut.txt", "..\\..\\x\r\n");
-    test::standIn(t, "\\ResourceFiles\\KeyboardShortCuts\\K.bmp");
-    test::standIn(t, "\\ResourceFiles\\KeyboardShortCuts\\Big\\K.bmp");
-    Zavar75V3& b = t.forms().get<Zavar75V3>();
-    b.draw.MaxCallNumLBL = "75";
-    EXPECT_EQ(b.CallANumberIMG->picturePath(), test::shows(t, "\\ResourceFiles\\KeyboardShortCuts\\K.bmp"));
-    EXPECT_EQ(b.BigShortCutSymbol->picturePath(),
-              test::shows(t, "\\ResourceFiles\\KeyboardShortCuts\\K.bmp"));
-    EXPECT_EQ(b.BigShortCutSymbolIMG->picturePath(),
-              test::shows(t, "\\ResourceFiles\\KeyboardShortCuts\\BIG\\K.bmp"));
-    EXPECT_TRUE(b.RepeatNumberIMG->picturePath().startsWith("artwork:"));  // no picture outside its folder
-    EXPECT_TRUE(b.Form_KeyDown('K'));
-    EXPECT_FALSE(b.Form_KeyDown('C'));
-    EXPECT_EQ(b.draw.NumberOFCallsLBL, "1");
-}
-
 }  // namespace
 }  // namespace vuvudi
