@@ -15,17 +15,6 @@
 
 using namespace vuvudi;
 
-namespace {
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input = fuzz::asText(data, size);
     const auto& files = fuzz::fuzzFolder();
@@ -55,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!file) continue;
         FUZZ_CHECK(isPlainName(name), "a name that is not plain names a pattern file");
         FUZZ_CHECK(file->parent_path() == folder, "a pattern file outside the custom games folder");
-        FUZZ_CHECK(lower(file->filename().string()) != "gamelist.txt",
+        FUZZ_CHECK(fuzz::lower(file->filename().string()) != "gamelist.txt",
                    "a name reached the saved pattern list");
     }
     return 0;

@@ -17,13 +17,6 @@ using namespace vuvudi;
 
 namespace {
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 void checkWords(const CustomPattern& pattern, const std::vector<std::string>& lines) {
     for (int i = 0; i < kCells; ++i) {
         const std::string& word = pattern.words[i];
@@ -46,20 +39,20 @@ void checkWords(const CustomPattern& pattern, const std::vector<std::string>& li
 
 void checkName(const ProgramFolder& folder, const std::string& name) {
     const auto read = CustomPatternFile::read(folder, name);
-    const bool listName = lower(name) == lower(kSavedPatternListName);
+    const bool listName = fuzz::lower(name) == fuzz::lower(kSavedPatternListName);
     const bool refused = !isPlainName(name) || listName;
     FUZZ_CHECK((read.status == CustomPatternFile::Status::Refused) == refused,
                "a name refused without reason, or a name that is not plain (or the list's) taken");
     FUZZ_CHECK(read.status == CustomPatternFile::Status::Read ? read.message.empty() : !read.message.empty(),
                "a pattern not read without a message");
-    FUZZ_CHECK(read.status != CustomPatternFile::Status::Read || lower(name) == "fuzz",
+    FUZZ_CHECK(read.status != CustomPatternFile::Status::Read || fuzz::lower(name) == "fuzz",
                "a name read a file that is not its own");
     const auto file = CustomPatternFile::path(folder, name);
     FUZZ_CHECK(file.has_value() != refused, "the pattern path and the read disagree on the name");
     if (file) {
         FUZZ_CHECK(file->parent_path() == fuzz::fuzzFolder().root() / "CustomGames",
                    "a pattern file outside the custom games folder");
-        FUZZ_CHECK(lower(file->filename().string()) == lower(name + ".txt"),
+        FUZZ_CHECK(fuzz::lower(file->filename().string()) == fuzz::lower(name + ".txt"),
                    "a pattern file changed its name");
     }
 }

@@ -66,12 +66,6 @@ bool refusedComponent(const std::string& part) {
            part.find('\0') != std::string::npos;
 }
 
-std::string lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 // The components of `p` below `root`; fails when `p` is not below it.
 std::vector<std::string> below(const fs::path& root, const fs::path& p) {
     auto [r, q] = std::mismatch(root.begin(), root.end(), p.begin(), p.end());
@@ -91,7 +85,7 @@ void checkPath(const ProgramFolder& folder, std::string_view relative) {
     const std::vector<std::string> rest = below(fixture().root, p);
     FUZZ_CHECK(rest.size() == wanted.size(), "a path lost or gained a component");
     for (size_t i = 0; i < rest.size(); ++i)
-        FUZZ_CHECK(lower(rest[i]) == lower(wanted[i]), "a component changed beyond its case");
+        FUZZ_CHECK(vuvudi::fuzz::lower(rest[i]) == vuvudi::fuzz::lower(wanted[i]), "a component changed beyond its case");
 }
 
 void checkName(const ProgramFolder& folder, const std::string& name) {
@@ -114,7 +108,7 @@ void checkName(const ProgramFolder& folder, const std::string& name) {
         if (!file) continue;
         const std::vector<std::string> rest = below(fixture().root, *file);
         FUZZ_CHECK(rest.size() == components(place).size() + 1, "fileIn left its folder");
-        FUZZ_CHECK(lower(rest.back()) == lower(name + ".txt"), "fileIn changed the name");
+        FUZZ_CHECK(vuvudi::fuzz::lower(rest.back()) == vuvudi::fuzz::lower(name + ".txt"), "fileIn changed the name");
     }
 }
 
