@@ -128,7 +128,8 @@ QImage exampleCard(QSize size, const QList<int>& cells, const QList<int>& alsoCe
     // Further examples: a gold stroke through each line.
     for (const QList<int>& line : lines) {
         if (line.size() < 2) continue;
-        p.setPen(QPen(QColor(0xf5, 0xc2, 0x18, 230), std::max(3.0, cellW * 0.22), Qt::SolidLine, Qt::RoundCap));
+        p.setPen(
+            QPen(QColor(0xf5, 0xc2, 0x18, 230), std::max(3.0, cellW * 0.22), Qt::SolidLine, Qt::RoundCap));
         p.drawLine(cellRect(line.front()).center(), cellRect(line.back()).center());
     }
     p.setPen(QPen(palette::kNight, 2));
@@ -234,8 +235,8 @@ QImage markToggle(QSize size, const QString& words, bool on, const QColor& colou
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(image.rect()).adjusted(2, 2, -2, -2);
     const QColor fill = on ? colour : QColor(0x6a, 0x6a, 0x72);
-    roundedPanel(p, r, fill.lighter(135), fill.darker(140), r.height() * 0.22, on ? palette::kGold : QColor(0xb0, 0xb0, 0xb8),
-                 std::max(2.0, r.height() / 22));
+    roundedPanel(p, r, fill.lighter(135), fill.darker(140), r.height() * 0.22,
+                 on ? palette::kGold : QColor(0xb0, 0xb0, 0xb8), std::max(2.0, r.height() / 22));
     const double d = r.height() * 0.66;
     const QRectF disc(r.left() + r.height() * 0.17, r.center().y() - d / 2, d, d);
     drawMark(p, disc, on, on ? QColor(0x2e, 0x9d, 0x4f) : QColor(0xc6, 0x28, 0x28));
@@ -279,7 +280,8 @@ QImage moveButton(QSize size, const QString& words, int degrees) {
     for (int pixels = static_cast<int>(place.height()); pixels > 6; --pixels) {
         font.setPixelSize(pixels);
         const QFontMetricsF metrics(font);
-        if (metrics.horizontalAdvance("Move Down") <= place.width() && metrics.height() <= place.height()) break;
+        if (metrics.horizontalAdvance("Move Down") <= place.width() && metrics.height() <= place.height())
+            break;
     }
     p.setFont(font);
     drawOutlinedText(p, place, words, Qt::white);
@@ -293,8 +295,8 @@ QImage panelWords(QSize size, const QString& heading, const QString& words) {
     const QRectF r(0, 0, size.width(), size.height());
     fittedWords(p, QRectF(r.left(), r.top(), r.width(), r.height() * 0.45), heading, palette::kGold,
                 Qt::AlignLeft | Qt::AlignVCenter);
-    fittedWords(p, QRectF(r.left(), r.top() + r.height() * 0.45, r.width(), r.height() * 0.55), words, Qt::white,
-                Qt::AlignLeft | Qt::AlignVCenter);
+    fittedWords(p, QRectF(r.left(), r.top() + r.height() * 0.45, r.width(), r.height() * 0.55), words,
+                Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
     return image;
 }
 

@@ -43,7 +43,8 @@ Image* ChooseGame::exampleCard(std::string_view name) const {
 
 std::vector<std::string> ChooseGame::gameListEntries() const {
     std::vector<std::string> entries;
-    for (int i = 0; i < YourGameList->listCount(); ++i) entries.push_back(YourGameList->list(i).toStdString());
+    for (int i = 0; i < YourGameList->listCount(); ++i)
+        entries.push_back(YourGameList->list(i).toStdString());
     return entries;
 }
 

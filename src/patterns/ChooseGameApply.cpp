@@ -132,7 +132,8 @@ void ChooseGame::CheckToSeeIfResetZavar() {
 void ChooseGame::RESETBINGOGAMEToNOPattern() {
     Zavar75V3& board = forms().get<Zavar75V3>();
     board.draw.newGame(services_.random);
-    board.CallCountIMG->loadPicture(board.programFile(Zavar75V3::callCountPicture(board.draw.NumberOFCallsLBL)));
+    board.CallCountIMG->loadPicture(
+        board.programFile(Zavar75V3::callCountPicture(board.draw.NumberOFCallsLBL)));
     board.GameChosenTXT = QStringLiteral("NoPattern");
     for (int preview = 0; preview < 2; ++preview)
         for (int c = 0; c < 5; ++c) board.letterOverlay(preview, c)->hide();

@@ -60,14 +60,15 @@ QList<int> toList(const CellSet& cells) {
 
 void ChooseGame::buildControls() {
     // Left side bar: the window's copy of the game list.
-    GameListSidebar =
-        makePanel(this, 0, 0, 2840, 7740, "Zavar Play List", 900, "Click on one in the list to remove.", 1000);
+    GameListSidebar = makePanel(this, 0, 0, 2840, 7740, "Zavar Play List", 900,
+                                "Click on one in the list to remove.", 1000);
     YourGameList = new ListBox(GameListSidebar);
     placeTwips(YourGameList, 120, 2520, 2535, 2670);
     YourGameList->setFont(vbFont("Arial", 18, true));
     YourGameList->setWordWrap(true);
     YourGameList->setAlternatingRowColors(true);
-    ClearGameButton = makeButton(GameListSidebar, 120, 5400, 2535, 1020, "Clear Game List", artwork::palette::kRed);
+    ClearGameButton =
+        makeButton(GameListSidebar, 120, 5400, 2535, 1020, "Clear Game List", artwork::palette::kRed);
     GameListEditorButton = makeButton(GameListSidebar, 120, 6540, 2535, 1020, "Game List Editor", kPurple);
 
     // Centre: the game chosen, its preview and description, and every game.
@@ -128,9 +129,8 @@ void ChooseGame::buildPreview() {
     // The example cards wait beyond the preview's right edge until a game shows one.
     auto card = [this](const QString& name, double left, const QList<int>& cells, const QList<int>& also,
                        const QList<QList<int>>& lines) {
-        return makeImage(PatternExample, left, 0, 2100, 2520, name, [&](QSize s) {
-            return artwork::exampleCard(s, cells, also, lines);
-        });
+        return makeImage(PatternExample, left, 0, 2100, 2520, name,
+                         [&](QSize s) { return artwork::exampleCard(s, cells, also, lines); });
     };
     auto forms = [](std::string_view gameName) {
         const BuiltInPattern& row = *PatternCatalogue::byName(gameName);

@@ -11,7 +11,8 @@ void setFittedCaption(Label* label, const QString& caption, double points) {
     const QRectF room(0, 0, label->width(), label->height());
     for (double p = points; p >= 6; p -= 0.75) {
         font.setPointSizeF(p);
-        const QRectF need = QFontMetricsF(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, caption);
+        const QRectF need =
+            QFontMetricsF(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, caption);
         if (need.width() <= room.width() && need.height() <= room.height()) break;
     }
     label->setFont(font);

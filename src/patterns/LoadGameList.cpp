@@ -86,7 +86,8 @@ void LoadGameList::GameList_Click() {
 void LoadGameList::LoadGameListButton_Click() {
     std::vector<std::string> entries;
     if (!GameListNameTXT.isEmpty()) {
-        GamePlaylistFile::LoadResult read = GamePlaylistFile::load(services_.folder, GameListNameTXT.toStdString());
+        GamePlaylistFile::LoadResult read =
+            GamePlaylistFile::load(services_.folder, GameListNameTXT.toStdString());
         if (!read.loaded) {
             services_.messages.show(QString::fromStdString(read.message), ChooseGame::kMessageTitle);
             return;

@@ -139,7 +139,8 @@ void Zavar75V3::showGameList() {
     NextGameLBLBIG->setCaption(NextGameLBL->caption());
     NextGameGoButton->setVisible(gameList.nextGameButtonsShown);
     NextGameGoButtonBIG->setVisible(gameList.nextGameButtonsShown);
-    if (GameListNameTXT->text() != qs(gameList.GameListNameTXT)) GameListNameTXT->setText(qs(gameList.GameListNameTXT));
+    if (GameListNameTXT->text() != qs(gameList.GameListNameTXT))
+        GameListNameTXT->setText(qs(gameList.GameListNameTXT));
     WildNumberON->setVisible(gameList.WildNumberON);
     WildNumberOFF->setVisible(gameList.WildNumberOFF);
     ResetBoardON->setVisible(gameList.ResetBoardON);

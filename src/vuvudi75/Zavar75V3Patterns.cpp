@@ -26,8 +26,10 @@ void Zavar75V3::ChooseGamePatternButton_Click() {
     ChooseGame& chooser = forms().get<ChooseGame>();
     chooser.Show();
     copyPicture(GameTittleBanner2, chooser.GameTittleBanner2);
-    if (shown(CustomGamePatternLBL) || shown(CustomGamePatternLBLBIGNUMBER)) chooser.CustomGamePatternLBL->show();
-    if (!shown(CustomGamePatternLBL) || !shown(CustomGamePatternLBLBIGNUMBER)) chooser.CustomGamePatternLBL->hide();
+    if (shown(CustomGamePatternLBL) || shown(CustomGamePatternLBLBIGNUMBER))
+        chooser.CustomGamePatternLBL->show();
+    if (!shown(CustomGamePatternLBL) || !shown(CustomGamePatternLBLBIGNUMBER))
+        chooser.CustomGamePatternLBL->hide();
     if (GameChosenTXT == "CUSTOM" || chooser.GameTypeLBL == "CUSTOM") {
         chooser.LoadCustomGame();
         chooser.TranslateBlocks3();
@@ -51,8 +53,10 @@ void Zavar75V3::ShowtheBIGPattern() {
     ShowPatternLarge& big = forms().get<ShowPatternLarge>();
     big.Show();
     for (int i = 0; i < 25; ++i) big.Red[i]->setVisible(shown(RedSquare[i]) || shown(RedSquare2[i]));
-    for (int c = 0; c < 5; ++c) big.overlay(c)->setVisible(shown(letterOverlay(0, c)) || shown(letterOverlay(1, c)));
-    big.setWindowTitle(QString::fromStdString(PatternCatalogue::bigPatternCaption(GameChosenTXT.toStdString())));
+    for (int c = 0; c < 5; ++c)
+        big.overlay(c)->setVisible(shown(letterOverlay(0, c)) || shown(letterOverlay(1, c)));
+    big.setWindowTitle(
+        QString::fromStdString(PatternCatalogue::bigPatternCaption(GameChosenTXT.toStdString())));
 }
 
 }  // namespace vuvudi
