@@ -1,7 +1,8 @@
 // The board's wiring, and the commands whose main work lies in other windows (the
-// pattern chooser, the game list, the restrictions, the card tracker) or comes with
-// the automatic caller and the resets. Where such a window is not part of the
-// program yet, its command does nothing, so every button and key stays safe.
+// restrictions, the card tracker) or comes with the automatic caller. Where such a
+// window is not part of the program yet, its command does nothing, so every button
+// and key stays safe. The pattern menu, the game list and the resets have files of
+// their own.
 #include "app/HelpStuff.h"
 #include "patterns/GameListEntry.h"
 #include "platform/TextFiles.h"

@@ -35,6 +35,7 @@ TEST(Screens, ChooserPanelBigPatternAndLoadGameList) {
     b.ResetBoardOFF_Click();
     test::saveScreen(b, "Zavar75V3-gamelist-panel");
     b.HideGameListButton_Click();
+    test::saveScreen(b, "Zavar75V3-kite");
 
     b.ShowtheBIGPattern();
     test::saveScreen(t.forms().get<ShowPatternLarge>(), "ShowPatternLarge-kite");
