@@ -161,20 +161,13 @@ void ChooseGame::ResetZavarCardexamples() {
 
 // ---- Custom patterns ----------------------------------------------------------------------
 
-// The board's pattern menu re-applies a custom game from its file. Without a name in
-// the name box there is nothing to read, and the menu then applies the empty pattern.
+// The board's pattern menu re-applies a custom game from its file, named by the
+// board's custom-name label, through the one apply operation. Without a name in the
+// name box there is nothing to read, and the menu then applies the empty pattern.
 void ChooseGame::LoadCustomGame() {
     if (LoadGameNameTXT.isEmpty() || LoadGameNameTXT == "text1") return;
-    Zavar75V3& board = forms().get<Zavar75V3>();
-    GameRequest r = request(board);
-    r.nameBox = board.CustomGamePatternLBL->caption().toStdString();
-    const GamePlan plan = GamePlan::forName(r, services_.folder);
-    if (plan.branch == GamePlan::Branch::Refused) {
-        services_.messages.show(qs(plan.message), kMessageTitle);
-        return;
-    }
-    if (plan.branch != GamePlan::Branch::Custom) return;
-    carryOut(plan, board);
+    LoadGameNameTXT = forms().get<Zavar75V3>().CustomGamePatternLBL->caption();
+    CheckGameName();
 }
 
 void ChooseGame::drawCustomWords(const std::array<std::string, 25>& words, Zavar75V3& board) {
