@@ -92,7 +92,6 @@ void Zavar75V3::Form_Load() {
     // The outer 14775 x 10370 less the frame: controls parked at Left 14760 stay unseen,
     // and the shortcut strip ends the window.
     setSizeTwips(14760, 9860);
-    GameInxLBL = "0";
     ResetTheVuvudi();
     PositionTheZAVARLetters();
     HideBigNumbers();
@@ -130,10 +129,6 @@ void Zavar75V3::Form_Load() {
     for (Image* mark : {WildNumCURRENTImg, WildNumLASTIMG, WildNumCURRENTImg2, WildNumLASTIMG2}) mark->hide();
     GameBackBanner->hide();
     LoadGameListSTART();
-    if (YourGameList->listCount() <= 1) {
-        GameListOnorOFFLBL = "NO";
-        NextGameNameLBL->setCaption("NONE");
-    }
     LoadCallNumberShortcut();
     LoadRepeatNumberShortcut();
     LoadResetGameShortcut();

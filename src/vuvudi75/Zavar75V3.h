@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "patterns/CardTrackerFields.h"
+#include "patterns/GameList.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Form.h"
 #include "vuvudi75/BoardSettings.h"
@@ -42,15 +44,12 @@ public:
     QStringList WildList;                                     // the wild balls of the last wild call
     QString DonotcallBtxt, DonotcallItxt, DonotcallNtxt, DonotcallGtxt, DonotcallOtxt;
     std::array<QString, 25> CustomBlock;  // cell words of the custom pattern in play
-    // Game list state.
-    QString GameInxLBL = QStringLiteral("0");
+    // Game list state: the list, the current position, the marker text in force
+    // (AddONLBL) and what the panel shows; the widgets below show it.
+    GameList gameList;
     QString Label1 = QStringLiteral("Label1");
-    QString GameListOnStartUpLBL = QStringLiteral("Game List Used On Start");
-    QString GameListOnorOFFLBL = QStringLiteral("Game List Used?");
-    QString AddONLBL = QStringLiteral("Label1");  // marker text of the entry applied last
-    QString GameNameChosenLNL;
-    QString AddOnLBLRESET = QStringLiteral("0");
-    QString AddOnLBLWILD = QStringLiteral("0");
+    // What choosing a pattern hands to the card tracker.
+    CardTrackerFields cardTracker;
     Timer* AutoCall;
 
     // ---- Panels -------------------------------------------------------------------
@@ -237,6 +236,12 @@ public:
     Image* HideGameListButton;
     Image* NewGameListButton;
     Image* AddGamesToListButton;
+    Image* GameListBannerTitle;
+    PictureBox* CurrentGameisBox;
+    PictureBox* NextGameWillBeBox;
+    Image* Image2;
+    Image* SaveGameListButton;
+    Image* LoadListButton;
 
     // ---- Start-up and layouts -----------------------------------------------------
     void Form_Load() override;
@@ -375,6 +380,18 @@ public:
     void NextGameGoButtonBIG_Click();
     void MoveUpButton_Click();
     void MoveDownButton_Click();
+    void YourGameList_Click();
+    void WildNumberOFF_Click();
+    void WildNumberON_Click();
+    void ResetBoardOFF_Click();
+    void ResetBoardON_Click();
+    void SaveGameListButton_Click();
+    void LoadListButton_Click();
+    // Shows `gameList` on the panel, the side bars' banners and the next-game buttons.
+    void showGameList();
+    // Carries out what a game list operation asks of the board and the chooser, then
+    // shows the list.
+    void applyGameListEffect(const GameListEffect& effect);
 
     // ---- Letters, odd/even, wild numbers, card check --------------------------------------
     // Exclude (false) or call again (true) letter 0..4, as its toggles' clicks do.

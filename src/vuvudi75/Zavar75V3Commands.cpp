@@ -1,8 +1,10 @@
 // The board's wiring, and the commands whose main work lies in other windows (the
-// pattern chooser, the game list, the restrictions, the card tracker) or comes with
-// the automatic caller and the resets. Where such a window is not part of the
-// program yet, its command does nothing, so every button and key stays safe.
+// restrictions, the card tracker) or comes with the automatic caller. Where such a
+// window is not part of the program yet, its command does nothing, so every button
+// and key stays safe. The pattern menu, the game list and the resets have files of
+// their own.
 #include "app/HelpStuff.h"
+#include "patterns/GameListEntry.h"
 #include "platform/TextFiles.h"
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Services.h"
@@ -78,103 +80,6 @@ void Zavar75V3::connectControls() {
     connect(AutoCall, &QTimer::timeout, this, &Zavar75V3::AutoCall_Timer);
 }
 
-// ---- Resets -------------------------------------------------------------------------------
-
-// Reset Game and Reset Everything apply a game through the pattern chooser.
-void Zavar75V3::ResetGame_Click() {}
-void Zavar75V3::ResetGameBIG_Click() {
-    ResetGame_Click();
-}
-void Zavar75V3::ResetEverythingButton_Click() {}
-void Zavar75V3::ResetEverythingButtonBIG_Click() {
-    ResetEverythingButton_Click();
-}
-
-void Zavar75V3::RestoreAllNumbersButton_Click() {
-    CallEvenOnlyButton->show();
-    CallODDOnlyButton->show();
-    draw.restoreAllNumbers(services_.random);
-    CallCountIMG->loadPicture(programFile(callCountPicture(draw.NumberOFCallsLBL)));
-    for (int set = 1; set <= 3; ++set)
-        for (int c = 0; c < 5; ++c) setLetterToggle(set, c, true);
-    for (int preview = 0; preview < 2; ++preview)
-        for (int c = 0; c < 5; ++c) letterOverlay(preview, c)->hide();
-    if (shown(ShowNumCall))
-        ShowNumUnCall_Click();
-    else if (shown(ShowNumUnCall))
-        ShowNumCall_Click();
-    ShowTheStartingKeyboardShortcut();
-}
-
-void Zavar75V3::ShowTheStartingKeyboardShortcut() {
-    CurrentNumberIMG->loadPicture(programFile("\\ResourceFiles\\75Number\\Numbers\\Start.bmp"));
-    BigShortCutSymbol->show();
-    CurrentNumberIMGBIG->loadPicture(programFile("\\ResourceFiles\\Big75Numbers\\Start.bmp"));
-    BigShortCutSymbolIMG->show();
-    LastNumberIMG->loadPicture(programFile("\\ResourceFiles\\75Number\\PrevNumbers\\Reset.bmp"));
-    LastNumberIMGBIG->loadPicture(programFile("\\ResourceFiles\\Big75Numbers\\PreviousBIGNumbers\\None.bmp"));
-}
-
-// ---- Patterns and the game list ---------------------------------------------------------------
-
-void Zavar75V3::ChooseGamePatternButton_Click() {
-    HideButton_Click();
-}
-void Zavar75V3::BigPatternButton_Click() {
-    ShowtheBIGPattern();
-}
-void Zavar75V3::ShowtheBIGPattern() {}
-
-void Zavar75V3::LoadGameListSTART() {
-    if (const auto last = ItemReader::lastItem(programFile("\\ResourceFiles\\StartupGameList.txt")))
-        GameListOnStartUpLBL = QString::fromStdString(*last);
-    if (GameListOnStartUpLBL == "NoList") {
-        GameListOnorOFFLBL = "NO";
-        NextGameNameLBL->setCaption("NONE");
-        GameListNameTXT->setText("Untitled List - NOT SAVED");
-    }
-}
-
-void Zavar75V3::GameListEditButton_Click() {
-    moveTwips(GameBackBanner, 3420, 1080);
-    GameBackBanner->show();
-    CurrentGameNameLBL->setCaption(GameChosenTXT);
-    for (Image* image :
-         {WildNumberON, WildNumberOFF, ResetBoardON, ResetBoardOFF, MoveUpButton, MoveDownButton})
-        image->hide();
-}
-
-void Zavar75V3::HideGameListButton_Click() {
-    GameBackBanner->hide();
-}
-
-void Zavar75V3::NewGameListButton_Click() {
-    GameChosenTXT = "NoPattern";
-    GameListNameTXT->setText("Untitled List - NOT SAVED");
-    YourGameList->clear();
-    WildNumberOFF->show();
-    ResetBoardOFF->show();
-    WildNumberON->hide();
-    ResetBoardON->hide();
-}
-
-void Zavar75V3::CheckToSeeTopGameandSecondGame() {
-    auto entry = [this](int i) { return i < YourGameList->listCount() ? YourGameList->list(i) : QString(); };
-    CurrentGameNameLBL->setCaption(entry(0));
-    NextGameNameLBL->setCaption(entry(1));
-    NextGameLBL->setCaption(entry(1));
-    NextGameLBLBIG->setCaption(NextGameLBL->caption());
-}
-
-// These apply a game by its name through the pattern chooser.
-void Zavar75V3::AddGamesToListButton_Click() {}
-void Zavar75V3::NextGameGoButton_Click() {}
-void Zavar75V3::NextGameGoButtonBIG_Click() {
-    NextGameGoButton_Click();
-}
-void Zavar75V3::MoveUpButton_Click() {}
-void Zavar75V3::MoveDownButton_Click() {}
-
 // ---- Letters, odd/even, wild numbers, card check, help ------------------------------------------
 
 void Zavar75V3::excludeLetter(int) {}
@@ -191,7 +96,7 @@ void Zavar75V3::WildNumberZavarGame() {
 
 void Zavar75V3::CheckForAddOns() {
     WildNumberLBL = "OFF";
-    if (AddONLBL == "(W" || AddONLBL == "(NR)(W" || AddONLBL == "(W)(NR") WildNumberLBL = "ON";
+    if (wildMarkInForce(gameList.AddONLBL)) WildNumberLBL = "ON";
 }
 
 // The number board follows the lists by itself; these restate it for the letter.

@@ -182,7 +182,7 @@ void Zavar75V3::buildSidebar() {
         makeButton(NumberSidebar, 1800, 6360, 1485, 1005, "Turn Auto-caller ON", kCallGreen);
     ResetEverythingButton =
         makeButton(NumberSidebar, 120, 7440, 1605, 1005, "Reset Everything!", artwork::palette::kRed);
-    NextGameGoButton = makeButton(NumberSidebar, 1800, 7440, 1485, 1005, "Next Game", kPurple);
+    NextGameGoButton = makeButton(NumberSidebar, 1800, 7440, 1485, 1005, "Start Next Game", kPurple);
 }
 
 void Zavar75V3::buildSpeedBarAndPattern() {
@@ -292,41 +292,6 @@ void Zavar75V3::buildOptionBar() {
     ExitButton->setCursor(Qt::PointingHandCursor);
 }
 
-void Zavar75V3::buildGameListPanel() {
-    GameBackBanner = makePanel(this, 16200, 1200, 11275, 7500);
-    GameBackBanner->setArtwork(QPixmap::fromImage(artwork::gameListBackground(GameBackBanner->size())),
-                               "GameListBack");
-    auto* heading = makeImage(GameBackBanner, 240, 120, 6000, 720, "GameListHeading",
-                              [](QSize s) { return artwork::banner("Your Game List", s); });
-    (void)heading;
-    GameListNameTXT = new TextBox(GameBackBanner);
-    placeTwips(GameListNameTXT, 240, 960, 6000, 480);
-    GameListNameTXT->setFont(vbFont("Arial", 12, true));
-    YourGameList = new ListBox(GameBackBanner);
-    placeTwips(YourGameList, 240, 1560, 6000, 4560);
-    YourGameList->setFont(vbFont("Arial", 14.25, true));
-    // headings over the two game names
-    makeLabel(GameBackBanner, 6480, 240, 4560, 360, "Current Game:", 12)
-        ->setForeColor(artwork::palette::kGold);
-    CurrentGameNameLBL = makeLabel(GameBackBanner, 6480, 600, 4560, 600, "", 14);
-    makeLabel(GameBackBanner, 6480, 1320, 4560, 360, "Next Game:", 12)->setForeColor(artwork::palette::kGold);
-    NextGameNameLBL = makeLabel(GameBackBanner, 6480, 1680, 4560, 600, "", 12);
-    MoveUpButton = makeImage(GameBackBanner, 6480, 2520, 900, 720, "MoveUp",
-                             [](QSize s) { return artwork::arrowButton(s, 0); });
-    MoveDownButton = makeImage(GameBackBanner, 7500, 2520, 900, 720, "MoveDown",
-                               [](QSize s) { return artwork::arrowButton(s, 180); });
-    WildNumberOFF = makeButton(GameBackBanner, 6480, 3480, 2160, 720, "Wild: OFF", QColor(0x55, 0x55, 0x60));
-    WildNumberON = makeButton(GameBackBanner, 6480, 3480, 2160, 720, "Wild: ON", kAmber);
-    ResetBoardOFF =
-        makeButton(GameBackBanner, 8760, 3480, 2160, 720, "No Reset: OFF", QColor(0x55, 0x55, 0x60));
-    ResetBoardON = makeButton(GameBackBanner, 8760, 3480, 2160, 720, "No Reset: ON", kAmber);
-    AddGamesToListButton = makeButton(GameBackBanner, 240, 6360, 3120, 840, "Add Games", kCallGreen);
-    NewGameListButton =
-        makeButton(GameBackBanner, 3480, 6360, 3120, 840, "New Game List", artwork::palette::kRoyal);
-    HideGameListButton =
-        makeButton(GameBackBanner, 7920, 6360, 3120, 840, "Hide Game List", QColor(0x55, 0x55, 0x60));
-}
-
 void Zavar75V3::buildShortcutToolbar() {
     ShortCutToolbar = makePanel(this, 0, 8550, 14775, 1310);
     static const int lefts[3] = {2640, 6240, 9840};
@@ -402,7 +367,7 @@ void Zavar75V3::buildBigSidebar() {
     ShowOptionsBarButtonBigNumber = makeButton(bar, 120, 7440, 1065, 1005, "Options", kTeal);
     ResetEverythingButtonBIG =
         makeButton(bar, 1260, 7440, 1065, 1005, "Reset Every- thing!", artwork::palette::kRed);
-    NextGameGoButtonBIG = makeButton(bar, 2400, 7440, 945, 1005, "Next Game", kPurple);
+    NextGameGoButtonBIG = makeButton(bar, 2400, 7440, 945, 1005, "Start Next Game", kPurple);
 }
 
 void Zavar75V3::stackPanels() {

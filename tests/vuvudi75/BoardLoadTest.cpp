@@ -50,7 +50,7 @@ TEST(Zavar75V3Load, BuildsTheStartingState) {
     EXPECT_FALSE(Form::shown(b.BoardOptionBar));
     EXPECT_FALSE(Form::shown(b.GameBackBanner));
     EXPECT_EQ(b.NextGameNameLBL->caption(), "NONE");
-    EXPECT_EQ(b.GameListOnorOFFLBL, "NO");
+    EXPECT_EQ(b.gameList.GameListOnorOFFLBL, "NO");
     EXPECT_FALSE(Form::shown(b.NextGameGoButton));
     EXPECT_FALSE(Form::shown(b.NextGameGoButtonBIG));
     EXPECT_EQ(b.windowTitle(), "Zelpo Zavar Vuvudi 6.0 - 75 Number Version");
