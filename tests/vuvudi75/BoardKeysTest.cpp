@@ -54,10 +54,12 @@ TEST_F(BoardKeys, TheDefaultKeysRunTheirCommandsWhateverModifiersAreHeld) {
     EXPECT_FALSE(b.AutoCall->enabled());
     EXPECT_TRUE(Form::shown(b.TurnAutoVuvudiONButton) && Form::shown(b.TurnAutoVuvudiONButtonBIGNUMBER));
 
-    // the pattern menu, reset game and card check keys are taken by their commands
-    for (const int key : {'R', 'A', 'O'}) EXPECT_TRUE(b.Form_KeyDown(key)) << char(key);
     for (const int key : {int('Z'), int('7'), int(Qt::Key_F1)}) EXPECT_FALSE(b.Form_KeyDown(key));
     EXPECT_EQ(b.draw.NumberOFCallsLBL, "3");
+    // the pattern menu, reset game and card check keys are taken by their commands;
+    // the reset starts a new game
+    for (const int key : {'R', 'A', 'O'}) EXPECT_TRUE(b.Form_KeyDown(key)) << char(key);
+    EXPECT_EQ(b.draw.NumberOFCallsLBL, "0");
 }
 
 TEST_F(BoardKeys, TheShowOptionsKeyInTheBigLayoutLeavesTheNumberBoardShown) {
