@@ -34,7 +34,9 @@ TEST(BoardSettings, ScreenElementsFromTheFileAreAppliedAtLoad) {
         for (int col = 0; col < 5; ++col) {
             EXPECT_EQ(setOneLeft(b, col), Form::px(c.lettersLeft) * 15);
             EXPECT_EQ(Form::twipsLeft(b.excludedImage(1, col)), Form::px(c.lettersLeft) * 15);
-            if (c.lettersLeft == 14760) EXPECT_GE(b.calledImage(1, col)->x(), b.width());  // parked unseen
+            if (c.lettersLeft == 14760) {
+                EXPECT_GE(b.calledImage(1, col)->x(), b.width());  // parked unseen
+            }
         }
         EXPECT_EQ(b.V6SpeedBar->width(), Form::px(c.speedBarWidth));
         EXPECT_EQ(Form::shown(b.NumberBoardBack), c.numberBoard);
