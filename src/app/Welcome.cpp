@@ -14,8 +14,7 @@ namespace vuvudi {
 
 Welcome::Welcome(Services& services) : Form(services, kFormName) {
     setWindowTitle("Welcome To Zelpo Zavar Vuvudi");
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setFixedSingleBorder();
     setFocusPolicy(Qt::StrongFocus);
 
     GameOptions = new PictureBox(this);

@@ -70,8 +70,7 @@ const QStringList& PrintPatternV5::builtInGameNames() {
 PrintPatternV5::PrintPatternV5(Services& services)
     : Form(services, kFormName), generator_(services.folder, services.random) {
     setWindowTitle("Card Generator  - Card Printer - 75 Number Version");
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setFixedSingleBorder();
 
     GameList = new ListBox(this);
     placeTwips(GameList, 120, 1080, 3015, 2340);
