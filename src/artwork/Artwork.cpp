@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "artwork/ArtKit.h"
+
 namespace vuvudi::artwork {
 
 QColor letterColour(int column) {
@@ -15,8 +17,7 @@ QColor letterColour(int column) {
     return colours[(column % 5 + 5) % 5];
 }
 
-QFont fittingFont(const QString& words, const QRectF& rect, bool bold, const QString& family,
-                  int flags) {
+QFont fittingFont(const QString& words, const QRectF& rect, bool bold, const QString& family, int flags) {
     QFont font(family);
     font.setBold(bold);
     int lo = 4, hi = std::max(5, static_cast<int>(rect.height()));
@@ -33,8 +34,8 @@ QFont fittingFont(const QString& words, const QRectF& rect, bool bold, const QSt
     return font;
 }
 
-void drawOutlinedText(QPainter& painter, const QRectF& rect, const QString& words,
-                      const QColor& fill, const QColor& outline, int flags) {
+void drawOutlinedText(QPainter& painter, const QRectF& rect, const QString& words, const QColor& fill,
+                      const QColor& outline, int flags) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QFont font = painter.font();
@@ -51,8 +52,7 @@ void drawOutlinedText(QPainter& painter, const QRectF& rect, const QString& word
 }
 
 QImage button(const QString& words, QSize size, const QColor& colour) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(image.rect()).adjusted(2, 2, -2, -2);
@@ -64,8 +64,8 @@ QImage button(const QString& words, QSize size, const QColor& colour) {
     p.setPen(QPen(palette::kGold, std::max(2.0, r.height() / 20)));
     p.setBrush(g);
     p.drawRoundedRect(r, radius, radius);
-    QFont font = fittingFont(words, r.adjusted(r.height() * 0.15, r.height() * 0.1, -r.height() * 0.15,
-                                                -r.height() * 0.1));
+    QFont font = fittingFont(
+        words, r.adjusted(r.height() * 0.15, r.height() * 0.1, -r.height() * 0.15, -r.height() * 0.1));
     p.setFont(font);
     drawOutlinedText(p, r, words);
     return image;
@@ -91,8 +91,7 @@ QImage background(QSize size, const QColor& top, const QColor& bottom) {
 }
 
 QImage banner(const QString& words, QSize size, const QColor& colour, const QColor& textColour) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(image.rect()).adjusted(1, 1, -1, -1);
