@@ -17,7 +17,8 @@ QColor letterColour(int column) {
     return colours[(column % 5 + 5) % 5];
 }
 
-QFont fittingFont(const QString& words, const QRectF& rect, bool bold, const QString& family, int flags) {
+QFont fittingFont(const QString& words, const QRectF& rect, bool bold, const QString& family,
+                  int flags) {
     QFont font(family);
     font.setBold(bold);
     int lo = 4, hi = std::max(5, static_cast<int>(rect.height()));
@@ -34,8 +35,8 @@ QFont fittingFont(const QString& words, const QRectF& rect, bool bold, const QSt
     return font;
 }
 
-void drawOutlinedText(QPainter& painter, const QRectF& rect, const QString& words, const QColor& fill,
-                      const QColor& outline, int flags) {
+void drawOutlinedText(QPainter& painter, const QRectF& rect, const QString& words,
+                      const QColor& fill, const QColor& outline, int flags) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QFont font = painter.font();
@@ -64,8 +65,8 @@ QImage button(const QString& words, QSize size, const QColor& colour) {
     p.setPen(QPen(palette::kGold, std::max(2.0, r.height() / 20)));
     p.setBrush(g);
     p.drawRoundedRect(r, radius, radius);
-    QFont font = fittingFont(
-        words, r.adjusted(r.height() * 0.15, r.height() * 0.1, -r.height() * 0.15, -r.height() * 0.1));
+    QFont font = fittingFont(words, r.adjusted(r.height() * 0.15, r.height() * 0.1, -r.height() * 0.15,
+                                                -r.height() * 0.1));
     p.setFont(font);
     drawOutlinedText(p, r, words);
     return image;

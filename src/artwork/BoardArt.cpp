@@ -24,9 +24,7 @@ QFont pixelFont(double pixels, bool bold = true) {
 
 }  // namespace
 
-QColor boardRowColour(int row) {
-    return letterColour(row);
-}
+QColor boardRowColour(int row) { return letterColour(row); }
 
 QImage boardBackground(QSize size, bool grey) {
     if (grey) return background(size, QColor(0x2c, 0x2c, 0x30), QColor(0x55, 0x55, 0x5c));

@@ -5,10 +5,10 @@
 namespace vuvudi {
 
 Image* makeButton(QWidget* parent, double left, double top, double width, double height, const QString& words,
-                  const QColor& colour) {
+                  const QColor& colour, const QString& name) {
     return makeImage(
-        parent, left, top, width, height, words, [&](QSize s) { return artwork::button(words, s, colour); },
-        Qt::PointingHandCursor);
+        parent, left, top, width, height, name.isEmpty() ? words : name,
+        [&](QSize s) { return artwork::button(words, s, colour); }, Qt::PointingHandCursor);
 }
 
 PictureBox* makePanel(QWidget* parent, double left, double top, double width, double height) {

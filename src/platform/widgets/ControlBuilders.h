@@ -27,9 +27,10 @@ Image* makeImage(QWidget* parent, double left, double top, double width, double 
     return image;
 }
 
-// The house button with its words on `colour`, named by its words, with a pointing hand.
+// The house button with its words on `colour`, with a pointing hand; known by `name`, or
+// by its words when no name is given.
 Image* makeButton(QWidget* parent, double left, double top, double width, double height, const QString& words,
-                  const QColor& colour);
+                  const QColor& colour, const QString& name = {});
 
 // An empty panel for other controls.
 PictureBox* makePanel(QWidget* parent, double left, double top, double width, double height);
