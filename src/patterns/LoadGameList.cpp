@@ -26,7 +26,7 @@ LoadGameList::LoadGameList(Services& services) : Form(services, kFormName) {
     GameList->setFont(vbFont("Arial", 12, true));
     LoadGameListButton = makeImage(
         this, 2400, 5760, 2925, 1440, "LoadGameList",
-        [](QSize s) { return artwork::button("Load Game List", s, QColor(0x1f, 0x9d, 0x4a)); },
+        [](QSize s) { return artwork::button("Load Game List", s, artwork::palette::kCallGreen); },
         Qt::PointingHandCursor);
     DeleteGameListButton = makeImage(
         this, 5760, 5760, 2925, 1440, "DeleteGameList",

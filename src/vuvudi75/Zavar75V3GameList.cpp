@@ -18,8 +18,9 @@ namespace vuvudi {
 
 namespace {
 
-const QColor kCallGreen(0x1f, 0x9d, 0x4a);
-const QColor kPurple(0x6a, 0x2c, 0x9a);
+using artwork::palette::kCallGreen;
+using artwork::palette::kPurple;
+using artwork::palette::kTeal;
 const QColor kGrey(0x55, 0x55, 0x60);
 
 QString qs(const std::string& text) {
@@ -90,7 +91,7 @@ void Zavar75V3::buildGameListPanel() {
     AddGamesToListButton = makeButton(panel, 3840, 5160, 7035, 810, "Add Games To List", kCallGreen);
     NewGameListButton = makeButton(panel, 6720, 6120, 1365, 1335, "New Game List", artwork::palette::kRoyal);
     SaveGameListButton = makeButton(panel, 8280, 6120, 1365, 1335, "Save Game List", kCallGreen);
-    LoadListButton = makeButton(panel, 9840, 6120, 1365, 1335, "Load Game List", QColor(0x00, 0x7a, 0x8a));
+    LoadListButton = makeButton(panel, 9840, 6120, 1365, 1335, "Load Game List", kTeal);
     MoveUpButton = makeImage(
         panel, 120, 6720, 2010, 705, "MoveUp", [](QSize s) { return artwork::moveButton(s, "Move Up", 0); },
         Qt::PointingHandCursor);

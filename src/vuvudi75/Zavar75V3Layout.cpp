@@ -14,10 +14,10 @@ namespace {
 
 using Painter = QImage (*)(QSize);
 
-const QColor kCallGreen(0x1f, 0x9d, 0x4a);
-const QColor kAmber(0xd9, 0x7a, 0x00);
-const QColor kTeal(0x00, 0x7a, 0x8a);
-const QColor kPurple(0x6a, 0x2c, 0x9a);
+using artwork::palette::kCallGreen;
+using artwork::palette::kAmber;
+using artwork::palette::kTeal;
+using artwork::palette::kPurple;
 
 // Places of the board's pattern previews (twips): letter row and cell size.
 constexpr double kLetterRow = 420;
