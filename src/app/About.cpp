@@ -9,8 +9,7 @@ namespace vuvudi {
 
 about::about(Services& services) : Form(services, kFormName) {
     setWindowTitle("About Zelpo Zavar Vuvudi");
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setFixedSingleBorder();
 
     Label3 = new Label(this, QString("Visit us online at ") + kWebAddress);
     placeTwips(Label3, 0, 1680, 13530, 480);

@@ -21,8 +21,7 @@ const HelpStuff::Topic HelpStuff::kTopics[7] = {
 
 HelpStuff::HelpStuff(Services& services) : Form(services, kFormName) {
     setWindowTitle("Help!");
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setFixedSingleBorder();
 
     TopPicture = new Image(this);
     placeTwips(TopPicture, 1440, 120, 8910, 1065);

@@ -6,6 +6,7 @@
 #include "artwork/Artwork.h"
 #include "artwork/WindowArt.h"
 #include "cards/PrintPatternV5.h"
+#include "platform/widgets/ControlBuilders.h"
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Services.h"
 #include "vuvudi75/Zavar75V3.h"
@@ -14,8 +15,7 @@ namespace vuvudi {
 
 Welcome::Welcome(Services& services) : Form(services, kFormName) {
     setWindowTitle("Welcome To Zelpo Zavar Vuvudi");
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setFixedSingleBorder();
     setFocusPolicy(Qt::StrongFocus);
 
     GameOptions = new PictureBox(this);
@@ -27,15 +27,6 @@ Welcome::Welcome(Services& services) : Form(services, kFormName) {
     placeTwips(GameHeader, 360, 120, 10215, 1080);
     GameHeader->setArtwork(QPixmap::fromImage(artwork::banner("Choose your game", GameHeader->size())),
                            "ChooseYourGame");
-
-    auto makeButton = [this](QWidget* parent, double left, double top, double w, double h,
-                             const QString& words, const QString& name, const QColor& colour) {
-        auto* image = new Image(parent);
-        placeTwips(image, left, top, w, h);
-        image->setArtwork(QPixmap::fromImage(artwork::button(words, image->size(), colour)), name);
-        image->setCursor(Qt::PointingHandCursor);
-        return image;
-    };
 
     Choose75NumberZavar = new Image(GameOptions);
     placeTwips(Choose75NumberZavar, 360, 1320, 10215, 2640);
@@ -49,13 +40,13 @@ Welcome::Welcome(Services& services) : Form(services, kFormName) {
         QPixmap::fromImage(artwork::gameChoice90(Choose90NumberZavarButton->size())), "Choose90");
     Choose90NumberZavarButton->setCursor(Qt::PointingHandCursor);
 
-    StartZavarButton = makeButton(GameOptions, 360, 4080, 2760, 1080, "Start", "Start",
-                                  artwork::palette::kGreen);
+    StartZavarButton =
+        makeButton(GameOptions, 360, 4080, 2760, 1080, "Start", artwork::palette::kGreen, "Start");
     SwitchGameButton = makeButton(GameOptions, 3360, 4080, 4920, 1080, "Choose Another Zavar",
-                                  "ChooseAnother", artwork::palette::kRoyal);
+                                  artwork::palette::kRoyal, "ChooseAnother");
     PrintZavarPatternButton = makeButton(GameOptions, 8520, 4080, 2055, 1080, "Print Pattern",
-                                         "PrintPattern", artwork::palette::kRoyal);
-    Exit = makeButton(this, 3120, 8160, 5040, 900, "Exit!", "Exit", artwork::palette::kRed);
+                                         artwork::palette::kRoyal, "PrintPattern");
+    Exit = makeButton(this, 3120, 8160, 5040, 900, "Exit!", artwork::palette::kRed, "Exit");
 
     connect(SwitchGameButton, &Image::clicked, this, &Welcome::SwitchGameButton_Click);
     connect(StartZavarButton, &Image::clicked, this, &Welcome::StartZavarButton_Click);

@@ -15,6 +15,28 @@ QImage blankPicture(QSize size) {
     return image;
 }
 
+QImage transparentPicture(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void drawGradientPanel(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom, double radius,
+                       const QColor& border, double borderWidth) {
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.setBrush(g);
+    p.setPen(borderWidth > 0 ? QPen(border, borderWidth) : QPen(Qt::NoPen));
+    p.drawRoundedRect(r, radius, radius);
+}
+
+void drawFittedWords(QPainter& p, const QRectF& r, const QString& text, const QColor& colour, int flags) {
+    const QString family = QStringLiteral("Liberation Sans");
+    p.setFont(fittingFont(text, r, true, family, flags));
+    drawOutlinedText(p, r, text, colour, QColor(0, 0, 0, 200), flags);
+}
+
 void drawPanel(QPainter& p, const QRectF& rect, const QColor& top, const QColor& bottom,
                const QColor& frame) {
     p.save();

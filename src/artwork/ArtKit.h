@@ -6,12 +6,26 @@
 #include <QRectF>
 #include <QSize>
 
-// Shared pieces of the installed pictures: the framed panel every display sits in and
-// the bingo ball.
+#include "artwork/Artwork.h"
+
+// Shared pieces of the pictures: blank pictures, panels, outlined words, the framed
+// panel every display sits in and the bingo ball.
 namespace vuvudi::artwork::kit {
 
 // An opaque picture filled with the night colour, ready to paint on.
 QImage blankPicture(QSize size);
+
+// A clear picture, ready to paint a shape with see-through corners.
+QImage transparentPicture(QSize size);
+
+// A rounded panel filled with a top-to-bottom gradient and, when `borderWidth` is above
+// nothing, a `border` line.
+void drawGradientPanel(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom, double radius,
+                       const QColor& border = palette::kGold, double borderWidth = 2);
+
+// Bold words sized to fit `r`, outlined in dark so they read on any colour.
+void drawFittedWords(QPainter& p, const QRectF& r, const QString& text, const QColor& colour = Qt::white,
+                     int flags = Qt::AlignCenter);
 
 // A framed display panel filling `rect`: a dark gradient with a gold (or, when `quiet`,
 // a silver) frame.

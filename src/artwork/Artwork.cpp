@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "artwork/ArtKit.h"
+
 namespace vuvudi::artwork {
 
 QColor letterColour(int column) {
@@ -51,8 +53,7 @@ void drawOutlinedText(QPainter& painter, const QRectF& rect, const QString& word
 }
 
 QImage button(const QString& words, QSize size, const QColor& colour) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(image.rect()).adjusted(2, 2, -2, -2);
@@ -91,8 +92,7 @@ QImage background(QSize size, const QColor& top, const QColor& bottom) {
 }
 
 QImage banner(const QString& words, QSize size, const QColor& colour, const QColor& textColour) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(image.rect()).adjusted(1, 1, -1, -1);

@@ -18,6 +18,11 @@ inline const QColor kGold{0xf5, 0xc2, 0x18};    // highlights
 inline const QColor kCream{0xfb, 0xf5, 0xe3};   // tiles, cards
 inline const QColor kRed{0xd3, 0x2f, 0x2f};
 inline const QColor kGreen{0x2e, 0x9d, 0x4f};
+// More button colours of the board and the pattern chooser.
+inline const QColor kCallGreen{0x1f, 0x9d, 0x4a};
+inline const QColor kAmber{0xd9, 0x7a, 0x00};
+inline const QColor kTeal{0x00, 0x7a, 0x8a};
+inline const QColor kPurple{0x6a, 0x2c, 0x9a};
 }  // namespace palette
 
 // The colour of a column B, I, N, G, O (0..4).

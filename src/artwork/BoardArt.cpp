@@ -6,6 +6,7 @@
 #include <QRadialGradient>
 #include <cmath>
 
+#include "artwork/ArtKit.h"
 #include "artwork/Artwork.h"
 
 namespace vuvudi::artwork {
@@ -14,33 +15,11 @@ namespace {
 
 const QString kFamily = QStringLiteral("Liberation Sans");
 
-QImage blank(QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 QFont pixelFont(double pixels, bool bold = true) {
     QFont f(kFamily);
     f.setBold(bold);
     f.setPixelSize(std::max(6, static_cast<int>(pixels)));
     return f;
-}
-
-void panel(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom, double radius,
-           const QColor& border = palette::kGold, double borderWidth = 2) {
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, top);
-    g.setColorAt(1, bottom);
-    p.setBrush(g);
-    p.setPen(borderWidth > 0 ? QPen(border, borderWidth) : QPen(Qt::NoPen));
-    p.drawRoundedRect(r, radius, radius);
-}
-
-void words(QPainter& p, const QRectF& r, const QString& text, const QColor& colour = Qt::white,
-           int flags = Qt::AlignCenter) {
-    p.setFont(fittingFont(text, r, true, kFamily, flags));
-    drawOutlinedText(p, r, text, colour, QColor(0, 0, 0, 200), flags);
 }
 
 }  // namespace
@@ -78,44 +57,46 @@ QImage topBarBackground(QSize size) {
 }
 
 QImage callCountFrame(QSize size) {
-    QImage image = blank(size);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(image.rect()).adjusted(2, 2, -2, -2);
-    panel(p, r, QColor(0x0b, 0x14, 0x36), QColor(0x22, 0x36, 0x80), r.height() * 0.2);
-    words(p, QRectF(r.left() + 6, r.top() + 4, r.width() * 0.38, r.height() - 8), "Calls", palette::kGold);
+    kit::drawGradientPanel(p, r, QColor(0x0b, 0x14, 0x36), QColor(0x22, 0x36, 0x80), r.height() * 0.2);
+    kit::drawFittedWords(p, QRectF(r.left() + 6, r.top() + 4, r.width() * 0.38, r.height() - 8), "Calls",
+                         palette::kGold);
     return image;
 }
 
 QImage autoCallBanner(QSize size) {
-    QImage image = blank(size);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(image.rect()).adjusted(2, 2, -2, -2);
-    panel(p, r, palette::kGreen.lighter(120), palette::kGreen.darker(160), r.height() * 0.2);
+    kit::drawGradientPanel(p, r, palette::kGreen.lighter(120), palette::kGreen.darker(160), r.height() * 0.2);
     const double w = r.width(), h = r.height();
-    words(p, QRectF(r.left() + 6, r.top() + 2, w - 12, h * 0.45), "Auto Call is ON");
-    words(p, QRectF(r.left() + 6, r.top() + h * 0.48, w * 0.7, h * 0.48), "New Number In", palette::kGold);
+    kit::drawFittedWords(p, QRectF(r.left() + 6, r.top() + 2, w - 12, h * 0.45), "Auto Call is ON");
+    kit::drawFittedWords(p, QRectF(r.left() + 6, r.top() + h * 0.48, w * 0.7, h * 0.48), "New Number In",
+                         palette::kGold);
     return image;
 }
 
 QImage optionBarBackground(QSize size) {
-    QImage image = blank(size);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    panel(p, QRectF(image.rect()).adjusted(2, 2, -2, -2), QColor(0x1c, 0x22, 0x3c), QColor(0x0b, 0x10, 0x22),
-          12, palette::kGold, 3);
+    kit::drawGradientPanel(p, QRectF(image.rect()).adjusted(2, 2, -2, -2), QColor(0x1c, 0x22, 0x3c),
+                           QColor(0x0b, 0x10, 0x22), 12, palette::kGold, 3);
     return image;
 }
 
 QImage nextGameBanner(QSize size) {
-    QImage image = blank(size);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(image.rect()).adjusted(2, 2, -2, -2);
-    panel(p, r, QColor(0x5a, 0x12, 0x6e), QColor(0x2c, 0x08, 0x3a), 10);
-    words(p, QRectF(r.left() + 8, r.top() + 2, r.width() - 16, r.height() * 0.4),
-          "Next Game:", palette::kGold, Qt::AlignLeft | Qt::AlignVCenter);
+    kit::drawGradientPanel(p, r, QColor(0x5a, 0x12, 0x6e), QColor(0x2c, 0x08, 0x3a), 10);
+    kit::drawFittedWords(p, QRectF(r.left() + 8, r.top() + 2, r.width() - 16, r.height() * 0.4),
+                         "Next Game:", palette::kGold, Qt::AlignLeft | Qt::AlignVCenter);
     return image;
 }
 
@@ -148,7 +129,7 @@ QImage numberBoardBackground(QSize size, QSize tile, QPoint firstTile, QPoint st
 }
 
 QImage numberTile(int ball, QSize size) {
-    QImage image = blank(size);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const int row = (ball - 1) / 15;
@@ -172,7 +153,7 @@ QImage numberTile(int ball, QSize size) {
 }
 
 QImage readyBall(QSize size, const QString& text) {
-    QImage image = blank(size);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double d = std::min(size.width(), size.height()) * 0.94;
@@ -191,7 +172,7 @@ QImage readyBall(QSize size, const QString& text) {
 }
 
 QImage keyCap(const QString& letter, QSize size) {
-    QImage image = blank(size);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(image.rect()).adjusted(1, 1, -1, -1);
@@ -213,7 +194,7 @@ QImage keyCap(const QString& letter, QSize size) {
 }
 
 QImage wildMark(QSize size) {
-    QImage image = blank(size);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(image.rect()).adjusted(2, 2, -2, -2);
@@ -230,7 +211,8 @@ QImage wildMark(QSize size) {
     p.setPen(QPen(palette::kNight, 2));
     p.setBrush(palette::kGold);
     p.drawPath(star);
-    words(p, QRectF(c.x() - inner, c.y() - inner * 0.5, inner * 2, inner), "WILD", palette::kRed);
+    kit::drawFittedWords(p, QRectF(c.x() - inner, c.y() - inner * 0.5, inner * 2, inner), "WILD",
+                         palette::kRed);
     return image;
 }
 
@@ -269,8 +251,8 @@ QImage languageButton(QSize size) {
     QImage image = button("", size, QColor(0x00, 0x7a, 0x8a));
     QPainter p(&image);
     const double w = size.width(), h = size.height();
-    words(p, QRectF(w * 0.08, h * 0.1, w * 0.84, h * 0.5), "Language");
-    words(p, QRectF(w * 0.12, h * 0.58, w * 0.76, h * 0.3), "Click to change", palette::kGold);
+    kit::drawFittedWords(p, QRectF(w * 0.08, h * 0.1, w * 0.84, h * 0.5), "Language");
+    kit::drawFittedWords(p, QRectF(w * 0.12, h * 0.58, w * 0.76, h * 0.3), "Click to change", palette::kGold);
     return image;
 }
 
@@ -293,19 +275,21 @@ QImage arrowButton(QSize size, int degrees) {
 }
 
 QImage letterToggle(int column, QSize size, bool called) {
-    QImage image = blank(size);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(image.rect()).adjusted(1, 1, -1, -1);
     const QColor colour = called ? boardRowColour(column) : QColor(0x70, 0x70, 0x76);
-    panel(p, r, colour.lighter(135), colour.darker(140), std::min(r.width(), r.height()) * 0.22,
-          called ? Qt::white : QColor(0x30, 0x30, 0x30), 1.5);
+    kit::drawGradientPanel(p, r, colour.lighter(135), colour.darker(140),
+                           std::min(r.width(), r.height()) * 0.22,
+                           called ? Qt::white : QColor(0x30, 0x30, 0x30), 1.5);
     const QString letter = QString("BINGO")[column];
     const bool wide = r.width() > r.height() * 2;
     const QRectF letterRect = wide ? QRectF(r.left() + 4, r.top(), r.height() * 1.1, r.height()) : r;
-    words(p, letterRect.adjusted(2, 2, -2, -2), letter, called ? Qt::white : QColor(0xc8, 0xc8, 0xc8));
+    kit::drawFittedWords(p, letterRect.adjusted(2, 2, -2, -2), letter,
+                         called ? Qt::white : QColor(0xc8, 0xc8, 0xc8));
     if (wide)
-        words(
+        kit::drawFittedWords(
             p,
             QRectF(letterRect.right() + 4, r.top() + 3, r.right() - letterRect.right() - 10, r.height() - 6),
             called ? "Calling" : "Not Called", called ? Qt::white : QColor(0xff, 0xb0, 0xb0),
@@ -321,14 +305,15 @@ QImage letterToggle(int column, QSize size, bool called) {
 }
 
 QImage verticalSpeedBar(QSize size) {
-    QImage image = blank(size);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height();
-    panel(p, QRectF(1, 1, w - 2, h - 2), QColor(0x0b, 0x14, 0x36), QColor(0x22, 0x36, 0x80), 8);
-    words(p, QRectF(2, h * 0.02, w * 0.55, h * 0.1), "Fast", palette::kGold);
-    words(p, QRectF(2, h * 0.88, w * 0.55, h * 0.1), "Slow", palette::kGold);
-    words(p, QRectF(2, h * 0.14, w * 0.55, h * 0.16), "Auto Speed", Qt::white);
+    kit::drawGradientPanel(p, QRectF(1, 1, w - 2, h - 2), QColor(0x0b, 0x14, 0x36), QColor(0x22, 0x36, 0x80),
+                           8);
+    kit::drawFittedWords(p, QRectF(2, h * 0.02, w * 0.55, h * 0.1), "Fast", palette::kGold);
+    kit::drawFittedWords(p, QRectF(2, h * 0.88, w * 0.55, h * 0.1), "Slow", palette::kGold);
+    kit::drawFittedWords(p, QRectF(2, h * 0.14, w * 0.55, h * 0.16), "Auto Speed", Qt::white);
     // the track the knob slides on
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 60));
@@ -337,16 +322,17 @@ QImage verticalSpeedBar(QSize size) {
 }
 
 QImage horizontalSpeedBar(QSize size) {
-    QImage image = blank(size);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height();
-    panel(p, QRectF(1, 1, w - 2, h - 2), QColor(0x0b, 0x14, 0x36), QColor(0x22, 0x36, 0x80), 8);
+    kit::drawGradientPanel(p, QRectF(1, 1, w - 2, h - 2), QColor(0x0b, 0x14, 0x36), QColor(0x22, 0x36, 0x80),
+                           8);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 60));
     p.drawRoundedRect(QRectF(w * 0.09, h * 0.16, w * 0.82, h * 0.14), 3, 3);
-    words(p, QRectF(w * 0.1, h * 0.5, w * 0.3, h * 0.45), "Slow", palette::kGold);
-    words(p, QRectF(w * 0.62, h * 0.5, w * 0.3, h * 0.45), "Fast", palette::kGold);
+    kit::drawFittedWords(p, QRectF(w * 0.1, h * 0.5, w * 0.3, h * 0.45), "Slow", palette::kGold);
+    kit::drawFittedWords(p, QRectF(w * 0.62, h * 0.5, w * 0.3, h * 0.45), "Fast", palette::kGold);
     return image;
 }
 
@@ -357,7 +343,7 @@ QImage speedMark(QSize size) {
 }
 
 QImage speedKnob(QSize size) {
-    QImage image = blank(size);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(palette::kNight, 1));
@@ -367,11 +353,11 @@ QImage speedKnob(QSize size) {
 }
 
 QImage intervalPicture(int seconds, QSize size) {
-    QImage image = blank(size);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(image.rect()).adjusted(2, 2, -2, -2);
-    panel(p, r, palette::kCream, QColor(0xe2, 0xd6, 0xb0), 8, palette::kGold, 2);
+    kit::drawGradientPanel(p, r, palette::kCream, QColor(0xe2, 0xd6, 0xb0), 8, palette::kGold, 2);
     p.setFont(fittingFont(QString::number(seconds), QRectF(r.left(), r.top(), r.width(), r.height() * 0.68)));
     p.setPen(palette::kNight);
     p.drawText(QRectF(r.left(), r.top(), r.width(), r.height() * 0.7), Qt::AlignCenter,
@@ -393,7 +379,7 @@ QImage patternPreviewBackground(QSize size, double letterRow, double cell) {
         p.setBrush(boardRowColour(c));
         p.setPen(Qt::NoPen);
         p.drawRect(head.adjusted(0.5, 0.5, -0.5, -0.5));
-        words(p, head.adjusted(1, 1, -1, -1), QString("BINGO")[c]);
+        kit::drawFittedWords(p, head.adjusted(1, 1, -1, -1), QString("BINGO")[c]);
         for (int r = 0; r < 5; ++r) {
             const QRectF box(c * cell, letterRow + r * cell, cell, cell);
             p.setBrush(QColor(0x2a, 0x5c, 0xc8));
@@ -410,7 +396,7 @@ QImage patternPreviewBackground(QSize size, double letterRow, double cell) {
 }
 
 QImage patternCell(QSize size) {
-    QImage image = blank(size);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(image.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
@@ -428,8 +414,8 @@ QImage letterOverlay(int column, QSize size, double letterRow) {
     image.fill(QColor(0x8a, 0x8a, 0x8a, 235));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    words(p, QRectF(1, 1, size.width() - 2, letterRow - 2), QString("BINGO")[column],
-          QColor(0xd8, 0xd8, 0xd8));
+    kit::drawFittedWords(p, QRectF(1, 1, size.width() - 2, letterRow - 2), QString("BINGO")[column],
+                         QColor(0xd8, 0xd8, 0xd8));
     p.setPen(QPen(QColor(0x55, 0x55, 0x55), 1));
     for (int r = 0; r <= 5; ++r) {
         const double y = letterRow + r * (size.height() - letterRow) / 5.0;
@@ -451,7 +437,7 @@ QImage shortcutToolbar(QSize size, const int iconLefts[3], const int iconTops[3]
     g.setColorAt(1, QColor(0x0c, 0x0c, 0x12));
     p.fillRect(image.rect(), g);
     p.fillRect(QRect(0, 0, size.width(), 3), palette::kGold);
-    words(p, QRectF(8, 6, iconLefts[0] - 24, size.height() - 12), "Shortcuts", palette::kGold);
+    kit::drawFittedWords(p, QRectF(8, 6, iconLefts[0] - 24, size.height() - 12), "Shortcuts", palette::kGold);
     static const char* columns[3][3] = {{"Call A Number", "Repeat Number", "Open Game Pattern Menu"},
                                         {"Reset Game", "Check Winning Card", "Show Options"},
                                         {"Auto-Call ON", nullptr, "Auto-Call OFF"}};
@@ -481,7 +467,7 @@ QImage calledOrderBackground(QSize size) {
     p.fillRect(image.rect(), g);
     const double w = size.width(), h = size.height();
     const QRectF title(w * 0.03, h * 0.02, w * 0.94, h * 0.1);
-    words(p, title, "All Previously Called Numbers In Order.", palette::kGold);
+    kit::drawFittedWords(p, title, "All Previously Called Numbers In Order.", palette::kGold);
     p.fillRect(QRectF(w * 0.03, title.bottom() + 2, w * 0.94, 3), palette::kGold);
     return image;
 }
@@ -491,9 +477,10 @@ QImage languagePickBackground(QSize size) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height();
-    words(p, QRectF(w * 0.05, h * 0.03, w * 0.9, h * 0.16), "Choose Vuvudi Language", palette::kGold);
-    words(p, QRectF(w * 0.2, h * 0.22, w * 0.6, h * 0.09), "Available Languages", Qt::white);
-    words(p, QRectF(w * 0.2, h * 0.76, w * 0.6, h * 0.08), "Current Language", Qt::white);
+    kit::drawFittedWords(p, QRectF(w * 0.05, h * 0.03, w * 0.9, h * 0.16), "Choose Vuvudi Language",
+                         palette::kGold);
+    kit::drawFittedWords(p, QRectF(w * 0.2, h * 0.22, w * 0.6, h * 0.09), "Available Languages", Qt::white);
+    kit::drawFittedWords(p, QRectF(w * 0.2, h * 0.76, w * 0.6, h * 0.08), "Current Language", Qt::white);
     return image;
 }
 
@@ -501,13 +488,13 @@ QImage languageBanner(const QString& code, const QString& name, QSize size) {
     QImage image = button("", size, palette::kRoyal);
     QPainter p(&image);
     const double w = size.width(), h = size.height();
-    words(p, QRectF(w * 0.05, h * 0.12, w * 0.25, h * 0.76), code, palette::kGold);
-    words(p, QRectF(w * 0.33, h * 0.14, w * 0.6, h * 0.72), name);
+    kit::drawFittedWords(p, QRectF(w * 0.05, h * 0.12, w * 0.25, h * 0.76), code, palette::kGold);
+    kit::drawFittedWords(p, QRectF(w * 0.33, h * 0.14, w * 0.6, h * 0.72), name);
     return image;
 }
 
 QImage languageSymbol(const QString& code, QSize size) {
-    QImage image = blank(size);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(image.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
@@ -517,7 +504,8 @@ QImage languageSymbol(const QString& code, QSize size) {
     p.setBrush(g);
     p.setPen(QPen(palette::kGold, 2));
     p.drawRoundedRect(r, r.height() * 0.3, r.height() * 0.3);
-    words(p, r.adjusted(r.width() * 0.12, r.height() * 0.14, -r.width() * 0.12, -r.height() * 0.14), code);
+    kit::drawFittedWords(
+        p, r.adjusted(r.width() * 0.12, r.height() * 0.14, -r.width() * 0.12, -r.height() * 0.14), code);
     return image;
 }
 

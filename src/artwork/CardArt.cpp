@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "artwork/ArtKit.h"
 #include "artwork/Artwork.h"
 
 namespace vuvudi::artwork {
@@ -85,8 +86,7 @@ QImage cardGeneratorBackground(QSize size) {
 }
 
 QImage previewCardFace(QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(image.rect()).adjusted(1, 1, -1, -1);

@@ -8,6 +8,7 @@
 #include <QTransform>
 #include <algorithm>
 
+#include "artwork/ArtKit.h"
 #include "artwork/Artwork.h"
 #include "artwork/BoardArt.h"
 
@@ -18,28 +19,6 @@ namespace {
 const QString kFamily = QStringLiteral("Liberation Sans");
 const QColor kCellBlue(0x2a, 0x5c, 0xc8);
 const QColor kCellLine(0xbf, 0xd4, 0xff);
-
-QImage clear(QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-void fittedWords(QPainter& p, const QRectF& r, const QString& text, const QColor& colour,
-                 int flags = Qt::AlignCenter) {
-    p.setFont(fittingFont(text, r, true, kFamily, flags));
-    drawOutlinedText(p, r, text, colour, QColor(0, 0, 0, 200), flags);
-}
-
-void roundedPanel(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom, double radius,
-                  const QColor& rim = palette::kGold, double rimWidth = 2) {
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, top);
-    g.setColorAt(1, bottom);
-    p.setBrush(g);
-    p.setPen(QPen(rim, rimWidth));
-    p.drawRoundedRect(r, radius, radius);
-}
 
 // A tick or a cross in a disc.
 void drawMark(QPainter& p, const QRectF& r, bool tick, const QColor& disc) {
@@ -68,11 +47,12 @@ void drawMark(QPainter& p, const QRectF& r, bool tick, const QColor& disc) {
 
 QImage headedPanel(QSize size, const QString& heading, int headingHeight, const QString& subheading,
                    int subheadingHeight) {
-    QImage image = clear(size);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(image.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    roundedPanel(p, r, QColor(0x1c, 0x2c, 0x66, 235), QColor(0x0b, 0x14, 0x36, 235), 12, palette::kGold, 3);
+    kit::drawGradientPanel(p, r, QColor(0x1c, 0x2c, 0x66, 235), QColor(0x0b, 0x14, 0x36, 235), 12,
+                           palette::kGold, 3);
     if (!heading.isEmpty()) {
         const QRectF band(r.left() + 3, r.top() + 3, r.width() - 6, headingHeight);
         QLinearGradient g(band.topLeft(), band.bottomLeft());
@@ -81,11 +61,11 @@ QImage headedPanel(QSize size, const QString& heading, int headingHeight, const 
         QPainterPath path;
         path.addRoundedRect(band, 10, 10);
         p.fillPath(path, g);
-        fittedWords(p, band.adjusted(8, 2, -8, -2), heading, palette::kGold);
+        kit::drawFittedWords(p, band.adjusted(8, 2, -8, -2), heading, palette::kGold);
     }
     if (!subheading.isEmpty()) {
         const QRectF below(r.left() + 8, r.top() + 5 + headingHeight, r.width() - 16, subheadingHeight);
-        fittedWords(p, below, subheading, Qt::white);
+        kit::drawFittedWords(p, below, subheading, Qt::white);
     }
     return image;
 }
@@ -106,7 +86,7 @@ QImage exampleCard(QSize size, const QList<int>& cells, const QList<int>& alsoCe
     for (int c = 0; c < 5; ++c) {
         const QRectF letter(c * cellW, 0, cellW, head);
         p.fillRect(letter, boardRowColour(c));
-        fittedWords(p, letter.adjusted(2, 1, -2, -1), QString("BINGO")[c], Qt::white);
+        kit::drawFittedWords(p, letter.adjusted(2, 1, -2, -1), QString("BINGO")[c], Qt::white);
     }
     for (int i = 0; i < 25; ++i) {
         const QRectF box = cellRect(i).adjusted(1.5, 1.5, -1.5, -1.5);
@@ -144,9 +124,9 @@ QImage bigPatternBackground(QSize size, double cardWidth) {
     p.setRenderHint(QPainter::Antialiasing);
     const double side = size.width() - cardWidth;
     const QRectF title(cardWidth + 8, 12, side - 16, size.height() * 0.42);
-    fittedWords(p, title, "BIG\nPATTERN", palette::kGold);
+    kit::drawFittedWords(p, title, "BIG\nPATTERN", palette::kGold);
     const QRectF note(cardWidth + 8, title.bottom() + 8, side - 16, size.height() * 0.2);
-    fittedWords(p, note, "Red squares win", Qt::white);
+    kit::drawFittedWords(p, note, "Red squares win", Qt::white);
     return image;
 }
 
@@ -163,7 +143,7 @@ QImage blankCard(QSize size, const QList<double>& rowTops, double rowHeight) {
         g.setColorAt(0, boardRowColour(c).lighter(130));
         g.setColorAt(1, boardRowColour(c));
         p.fillRect(letter.adjusted(1, 1, -1, -1), g);
-        fittedWords(p, letter.adjusted(6, 4, -6, -4), QString("BINGO")[c], Qt::white);
+        kit::drawFittedWords(p, letter.adjusted(6, 4, -6, -4), QString("BINGO")[c], Qt::white);
         for (int r = 0; r < rowTops.size(); ++r) {
             const QRectF box(c * cellW, rowTops[r], cellW, rowHeight);
             QLinearGradient cg(box.topLeft(), box.bottomLeft());
@@ -172,14 +152,14 @@ QImage blankCard(QSize size, const QList<double>& rowTops, double rowHeight) {
             p.setBrush(cg);
             p.setPen(QPen(kCellLine, 2));
             p.drawRect(box.adjusted(1, 1, -1, -1));
-            if (c == 2 && r == 2) fittedWords(p, box.adjusted(12, 18, -12, -18), "Free", Qt::white);
+            if (c == 2 && r == 2) kit::drawFittedWords(p, box.adjusted(12, 18, -12, -18), "Free", Qt::white);
         }
     }
     return image;
 }
 
 QImage bigPatternCell(QSize size) {
-    QImage image = clear(size);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(image.rect()).adjusted(2, 2, -2, -2);
@@ -208,7 +188,8 @@ QImage greyColumn(QSize size, int column) {
         p.drawLine(QPointF(0, y), QPointF(size.width(), y));
     }
     const QRectF middle(6, size.height() * 0.4, size.width() - 12, size.height() * 0.2);
-    fittedWords(p, middle, QStringLiteral("No %1").arg(QString("BINGO")[column]), QColor(0xd8, 0xd8, 0xd8));
+    kit::drawFittedWords(p, middle, QStringLiteral("No %1").arg(QString("BINGO")[column]),
+                         QColor(0xd8, 0xd8, 0xd8));
     return image;
 }
 
@@ -217,11 +198,12 @@ QImage loadGameListBackground(QSize size) {
 }
 
 QImage gameNameBox(QSize size, const QString& words, double wordsWidth) {
-    QImage image = clear(size);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(image.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    roundedPanel(p, r, QColor(0x0b, 0x1c, 0x40, 235), QColor(0x06, 0x10, 0x28, 235), r.height() * 0.22);
+    kit::drawGradientPanel(p, r, QColor(0x0b, 0x1c, 0x40, 235), QColor(0x06, 0x10, 0x28, 235),
+                           r.height() * 0.22);
     // Both boxes letter their words at one size: that of the longer words.
     const QRectF place(r.left() + 10, r.top() + 4, wordsWidth - 14, r.height() - 8);
     p.setFont(fittingFont("Current Game:", place, true, kFamily, Qt::AlignLeft | Qt::AlignVCenter));
@@ -230,19 +212,19 @@ QImage gameNameBox(QSize size, const QString& words, double wordsWidth) {
 }
 
 QImage markToggle(QSize size, const QString& words, bool on, const QColor& colour) {
-    QImage image = clear(size);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(image.rect()).adjusted(2, 2, -2, -2);
     const QColor fill = on ? colour : QColor(0x6a, 0x6a, 0x72);
-    roundedPanel(p, r, fill.lighter(135), fill.darker(140), r.height() * 0.22,
-                 on ? palette::kGold : QColor(0xb0, 0xb0, 0xb8), std::max(2.0, r.height() / 22));
+    kit::drawGradientPanel(p, r, fill.lighter(135), fill.darker(140), r.height() * 0.22,
+                           on ? palette::kGold : QColor(0xb0, 0xb0, 0xb8), std::max(2.0, r.height() / 22));
     const double d = r.height() * 0.66;
     const QRectF disc(r.left() + r.height() * 0.17, r.center().y() - d / 2, d, d);
     drawMark(p, disc, on, on ? QColor(0x2e, 0x9d, 0x4f) : QColor(0xc6, 0x28, 0x28));
     const QRectF text(disc.right() + r.height() * 0.15, r.top() + r.height() * 0.1,
                       r.right() - disc.right() - r.height() * 0.3, r.height() * 0.8);
-    fittedWords(p, text, words, on ? Qt::white : QColor(0xe4, 0xe4, 0xe8));
+    kit::drawFittedWords(p, text, words, on ? Qt::white : QColor(0xe4, 0xe4, 0xe8));
     return image;
 }
 
@@ -289,14 +271,14 @@ QImage moveButton(QSize size, const QString& words, int degrees) {
 }
 
 QImage panelWords(QSize size, const QString& heading, const QString& words) {
-    QImage image = clear(size);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(0, 0, size.width(), size.height());
-    fittedWords(p, QRectF(r.left(), r.top(), r.width(), r.height() * 0.45), heading, palette::kGold,
-                Qt::AlignLeft | Qt::AlignVCenter);
-    fittedWords(p, QRectF(r.left(), r.top() + r.height() * 0.45, r.width(), r.height() * 0.55), words,
-                Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
+    kit::drawFittedWords(p, QRectF(r.left(), r.top(), r.width(), r.height() * 0.45), heading, palette::kGold,
+                         Qt::AlignLeft | Qt::AlignVCenter);
+    kit::drawFittedWords(p, QRectF(r.left(), r.top() + r.height() * 0.45, r.width(), r.height() * 0.55),
+                         words, Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
     return image;
 }
 

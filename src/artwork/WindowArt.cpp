@@ -41,8 +41,7 @@ void drawMiniBoard(QPainter& p, const QRectF& area, int rows, int columns, bool 
 
 QImage gameChoice(QSize size, const QString& title, const QString& lines, int rows, int columns,
                   bool lettered, const QColor& colour) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(image.rect()).adjusted(3, 3, -3, -3);
@@ -114,8 +113,7 @@ QImage welcomeBackground(QSize size) {
 }
 
 QImage welcomePanel(QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(palette::kGold, 3));
@@ -144,8 +142,7 @@ QImage helpBackground(QSize size) {
 }
 
 QImage helpHeader(QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     const QRectF top(0, 0, size.width(), size.height() * 0.62);
     p.setFont(fittingFont("Help Topics", top));

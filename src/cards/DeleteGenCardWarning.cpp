@@ -11,8 +11,7 @@ namespace vuvudi {
 
 DeleteGenCardWarning::DeleteGenCardWarning(Services& services) : Form(services, kFormName) {
     setWindowTitle("Deleting Generated Cards - Do You Wish To Continue");
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setFixedSingleBorder();
     YesButton = new Image(this);
     placeTwips(YesButton, 2400, 6480, 2325, 900);
     YesButton->setArtwork(

@@ -11,8 +11,7 @@ namespace vuvudi {
 
 MaxNumExceedWarn::MaxNumExceedWarn(Services& services) : Form(services, kFormName) {
     setWindowTitle("Max Number Of Cards Almost Exceeded");
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setFixedSingleBorder();
     OKButton = new Image(this);
     placeTwips(OKButton, 3360, 3720, 2325, 900);
     OKButton->setArtwork(

@@ -11,6 +11,7 @@
 #include "cards/MaxNumExceedWarn.h"
 #include "cards/PreviewCardLayout.h"
 #include "platform/TextFiles.h"
+#include "platform/widgets/ControlBuilders.h"
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Services.h"
 
@@ -70,8 +71,7 @@ const QStringList& PrintPatternV5::builtInGameNames() {
 PrintPatternV5::PrintPatternV5(Services& services)
     : Form(services, kFormName), generator_(services.folder, services.random) {
     setWindowTitle("Card Generator  - Card Printer - 75 Number Version");
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setFixedSingleBorder();
 
     GameList = new ListBox(this);
     placeTwips(GameList, 120, 1080, 3015, 2340);
@@ -99,22 +99,14 @@ PrintPatternV5::PrintPatternV5(Services& services)
     NameGameLabel->setAlignment(Qt::AlignCenter);
     NameGameLabel->setWordWrap(true);
 
-    auto makeButton = [this](double left, double top, double w, double h, const QString& words,
-                             const QString& name, const QColor& colour) {
-        auto* image = new Image(this);
-        placeTwips(image, left, top, w, h);
-        image->setArtwork(QPixmap::fromImage(artwork::button(words, image->size(), colour)), name);
-        image->setCursor(Qt::PointingHandCursor);
-        return image;
-    };
-    CustomPatternButton =
-        makeButton(360, 3720, 2565, 810, "Make A Custom Pattern", "CustomPattern", artwork::palette::kRoyal);
-    GenerateCardButton2 =
-        makeButton(360, 4680, 2565, 810, "Generate Zavar Cards", "GenerateCards", artwork::palette::kGreen);
-    PrintOutCardButton =
-        makeButton(360, 5640, 2565, 810, "Print Out Zavar Cards", "PrintCards", artwork::palette::kRoyal);
-    DeleteGenCardsButton =
-        makeButton(360, 6600, 2565, 810, "DELETE ALL Generated Cards", "DeleteCards", artwork::palette::kRed);
+    CustomPatternButton = makeButton(this, 360, 3720, 2565, 810, "Make A Custom Pattern",
+                                     artwork::palette::kRoyal, "CustomPattern");
+    GenerateCardButton2 = makeButton(this, 360, 4680, 2565, 810, "Generate Zavar Cards",
+                                     artwork::palette::kGreen, "GenerateCards");
+    PrintOutCardButton = makeButton(this, 360, 5640, 2565, 810, "Print Out Zavar Cards",
+                                    artwork::palette::kRoyal, "PrintCards");
+    DeleteGenCardsButton = makeButton(this, 360, 6600, 2565, 810, "DELETE ALL Generated Cards",
+                                      artwork::palette::kRed, "DeleteCards");
     ExitButton = new Image(this);
     placeTwips(ExitButton, 1080, 7560, 1035, 885);
     ExitButton->setArtwork(QPixmap::fromImage(artwork::exitCross(ExitButton->size())), "ExitCross");

@@ -13,8 +13,7 @@ namespace vuvudi {
 
 ChooseGame::ChooseGame(Services& services) : Form(services, kFormName) {
     setWindowTitle(kCaption);
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setFixedSingleBorder();
     CustomBlock.fill(QStringLiteral("Block"));
     buildControls();
 

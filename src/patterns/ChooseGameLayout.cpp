@@ -7,47 +7,29 @@
 #include "artwork/WindowArt.h"
 #include "patterns/ChooseGame.h"
 #include "patterns/PatternCatalogue.h"
+#include "platform/widgets/ControlBuilders.h"
 
 namespace vuvudi {
 
 namespace {
 
-const QColor kCallGreen(0x1f, 0x9d, 0x4a);
-const QColor kAmber(0xd9, 0x7a, 0x00);
-const QColor kTeal(0x00, 0x7a, 0x8a);
-const QColor kPurple(0x6a, 0x2c, 0x9a);
+using artwork::palette::kCallGreen;
+using artwork::palette::kAmber;
+using artwork::palette::kTeal;
+using artwork::palette::kPurple;
 
 // The preview's letter row and cell, as on the board's previews.
 constexpr double kLetterRow = 420;
 constexpr double kCell = 420;
 
-PictureBox* makePanel(QWidget* parent, double left, double top, double width, double height,
-                      const QString& heading, double headingTwips, const QString& subheading = {},
-                      double subheadingTwips = 0) {
-    auto* box = new PictureBox(parent);
-    Form::placeTwips(box, left, top, width, height);
+PictureBox* makeHeadedPanel(QWidget* parent, double left, double top, double width, double height,
+                            const QString& heading, double headingTwips, const QString& subheading = {},
+                            double subheadingTwips = 0) {
+    PictureBox* box = makePanel(parent, left, top, width, height);
     box->setArtwork(QPixmap::fromImage(artwork::headedPanel(box->size(), heading, Form::px(headingTwips),
                                                             subheading, Form::px(subheadingTwips))),
                     heading.isEmpty() ? QStringLiteral("Panel") : heading);
     return box;
-}
-
-template <class Draw>
-Image* makeImage(QWidget* parent, double left, double top, double width, double height, const QString& name,
-                 Draw draw) {
-    auto* image = new Image(parent);
-    Form::placeTwips(image, left, top, width, height);
-    image->setStretch(true);
-    image->setArtwork(QPixmap::fromImage(draw(image->size())), name);
-    return image;
-}
-
-Image* makeButton(QWidget* parent, double left, double top, double width, double height, const QString& words,
-                  const QColor& colour) {
-    Image* image = makeImage(parent, left, top, width, height, words,
-                             [&](QSize s) { return artwork::button(words, s, colour); });
-    image->setCursor(Qt::PointingHandCursor);
-    return image;
 }
 
 QList<int> toList(const CellSet& cells) {
@@ -60,8 +42,8 @@ QList<int> toList(const CellSet& cells) {
 
 void ChooseGame::buildControls() {
     // Left side bar: the window's copy of the game list.
-    GameListSidebar = makePanel(this, 0, 0, 2840, 7740, "Zavar Play List", 900,
-                                "Click on one in the list to remove.", 1000);
+    GameListSidebar = makeHeadedPanel(this, 0, 0, 2840, 7740, "Zavar Play List", 900,
+                                      "Click on one in the list to remove.", 1000);
     YourGameList = new ListBox(GameListSidebar);
     placeTwips(YourGameList, 120, 2520, 2535, 2670);
     YourGameList->setFont(vbFont("Arial", 18, true));
@@ -72,8 +54,8 @@ void ChooseGame::buildControls() {
     GameListEditorButton = makeButton(GameListSidebar, 120, 6540, 2535, 1020, "Game List Editor", kPurple);
 
     // Centre: the game chosen, its preview and description, and every game.
-    Picture1 = makePanel(this, 2880, 0, 9360, 6480, "Click On The Buttons To Navigate", 540);
-    GamePatternIMG = makePanel(Picture1, 180, 660, 4560, 1500, "Game Pattern Chosen", 420);
+    Picture1 = makeHeadedPanel(this, 2880, 0, 9360, 6480, "Click On The Buttons To Navigate", 540);
+    GamePatternIMG = makeHeadedPanel(Picture1, 180, 660, 4560, 1500, "Game Pattern Chosen", 420);
     GameTittleBanner2 = makeImage(GamePatternIMG, 180, 500, 4200, 860, "NoPatternDesign",
                                   [](QSize s) { return artwork::patternTitle("No Pattern", s); });
     CustomGamePatternLBL = new Label(GameTittleBanner2, "Custom Game Name");
@@ -87,7 +69,7 @@ void ChooseGame::buildControls() {
     AllGamesList->setFont(vbFont("Arial", 14.25, true));
     AllGamesList->setWordWrap(true);
     AllGamesList->setAlternatingRowColors(true);
-    Picture2 = makePanel(Picture1, 180, 4840, 9000, 1520, "Game Info", 400);
+    Picture2 = makeHeadedPanel(Picture1, 180, 4840, 9000, 1520, "Game Info", 400);
     GameInfoLBL = new Label(Picture2, "GameInfo");
     placeTwips(GameInfoLBL, 120, 420, 8760, 1020);
     GameInfoLBL->setFont(vbFont("Arial", 18, true));
@@ -98,7 +80,7 @@ void ChooseGame::buildControls() {
     AddGameButton = makeButton(this, 8640, 6600, 3435, 1125, "Add Game To List", artwork::palette::kRoyal);
 
     // Right side bar.
-    RightSidebarMenu = makePanel(this, 12240, 0, 2880, 7740, "", 0);
+    RightSidebarMenu = makeHeadedPanel(this, 12240, 0, 2880, 7740, "", 0);
     PrintZavarCardButton = makeButton(RightSidebarMenu, 240, 120, 2400, 1920, "Print Zavar Cards", kTeal);
     CreateCustomPatternButton =
         makeButton(RightSidebarMenu, 240, 2280, 2400, 1920, "Create Custom Pattern", kAmber);

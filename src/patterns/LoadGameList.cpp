@@ -8,44 +8,32 @@
 #include "artwork/WindowArt.h"
 #include "patterns/ChooseGame.h"
 #include "patterns/GamePlaylistFile.h"
+#include "platform/widgets/ControlBuilders.h"
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Services.h"
 #include "vuvudi75/Zavar75V3.h"
 
 namespace vuvudi {
 
-namespace {
-
-template <class Draw>
-Image* makeImage(QWidget* parent, double left, double top, double width, double height, const QString& name,
-                 Draw draw) {
-    auto* image = new Image(parent);
-    Form::placeTwips(image, left, top, width, height);
-    image->setStretch(true);
-    image->setArtwork(QPixmap::fromImage(draw(image->size())), name);
-    image->setCursor(Qt::PointingHandCursor);
-    return image;
-}
-
-}  // namespace
-
 LoadGameList::LoadGameList(Services& services) : Form(services, kFormName) {
     setWindowTitle(kCaption);
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    TitleBanner = makeImage(this, 1440, 240, 8400, 1440, "YourGameLists",
-                            [](QSize s) { return artwork::banner("Your Game Lists", s); });
-    TitleBanner->setCursor(Qt::ArrowCursor);
+    setFixedSingleBorder();
+    TitleBanner = makeImage(
+        this, 1440, 240, 8400, 1440, "YourGameLists",
+        [](QSize s) { return artwork::banner("Your Game Lists", s); }, Qt::ArrowCursor);
     GameList = new ListBox(this);
     placeTwips(GameList, 3600, 2040, 4095, 2940);
     GameList->setFont(vbFont("Arial", 12, true));
-    LoadGameListButton = makeImage(this, 2400, 5760, 2925, 1440, "LoadGameList", [](QSize s) {
-        return artwork::button("Load Game List", s, QColor(0x1f, 0x9d, 0x4a));
-    });
-    DeleteGameListButton = makeImage(this, 5760, 5760, 2925, 1440, "DeleteGameList", [](QSize s) {
-        return artwork::button("Delete Game List", s, artwork::palette::kRed);
-    });
-    GoBackButton = makeImage(this, 9240, 6840, 1920, 1125, "GoBack", artwork::goBackButton);
+    LoadGameListButton = makeImage(
+        this, 2400, 5760, 2925, 1440, "LoadGameList",
+        [](QSize s) { return artwork::button("Load Game List", s, artwork::palette::kCallGreen); },
+        Qt::PointingHandCursor);
+    DeleteGameListButton = makeImage(
+        this, 5760, 5760, 2925, 1440, "DeleteGameList",
+        [](QSize s) { return artwork::button("Delete Game List", s, artwork::palette::kRed); },
+        Qt::PointingHandCursor);
+    GoBackButton =
+        makeImage(this, 9240, 6840, 1920, 1125, "GoBack", artwork::goBackButton, Qt::PointingHandCursor);
 
     connect(GameList, &ListBox::clickedItem, this, &LoadGameList::GameList_Click);
     connect(LoadGameListButton, &Image::clicked, this, &LoadGameList::LoadGameListButton_Click);

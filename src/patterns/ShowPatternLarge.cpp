@@ -4,6 +4,7 @@
 
 #include "artwork/PatternArt.h"
 #include "artwork/WindowArt.h"
+#include "platform/widgets/ControlBuilders.h"
 
 namespace vuvudi {
 
@@ -16,22 +17,11 @@ constexpr double kColumn = 1260;
 constexpr std::array<double, 5> kRowTops{1120, 2250, 3370, 4500, 5630};
 constexpr double kRowHeight = 1125;
 
-template <class Draw>
-Image* makeImage(QWidget* parent, double left, double top, double width, double height, const QString& name,
-                 Draw draw) {
-    auto* image = new Image(parent);
-    Form::placeTwips(image, left, top, width, height);
-    image->setStretch(true);
-    image->setArtwork(QPixmap::fromImage(draw(image->size())), name);
-    return image;
-}
-
 }  // namespace
 
 ShowPatternLarge::ShowPatternLarge(Services& services) : Form(services, kFormName) {
     setWindowTitle(kCaption);
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setFixedSingleBorder();
 
     // Bottom to top: the card, the cells, the grey columns.
     BlankCard = makeImage(this, 0, 0, kCardWidth, 6750, "BlankCard", [](QSize s) {
@@ -51,8 +41,7 @@ ShowPatternLarge::ShowPatternLarge(Services& services) : Form(services, kFormNam
     NoN = overlays[2];
     NoG = overlays[3];
     NoO = overlays[4];
-    GoBack = makeImage(this, 6480, 5520, 1920, 1125, "GoBack", artwork::goBackButton);
-    GoBack->setCursor(Qt::PointingHandCursor);
+    GoBack = makeImage(this, 6480, 5520, 1920, 1125, "GoBack", artwork::goBackButton, Qt::PointingHandCursor);
     connect(GoBack, &Image::clicked, this, &ShowPatternLarge::GoBack_Click);
 }
 

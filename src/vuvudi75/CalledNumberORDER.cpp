@@ -12,8 +12,7 @@ namespace vuvudi {
 
 CalledNumberORDER::CalledNumberORDER(Services& services) : Form(services, kFormName) {
     setWindowTitle("Zelpo Zavar Vuvudi  - All Called Numbers In Order");
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setFixedSingleBorder();
     for (int k = 0; k < 75; ++k) {
         auto* place = new Label(this, "1");
         placeTwips(place, 360 + 840 * (k % 15), 1080 + 1200 * (k / 15), 735, 735);

@@ -13,8 +13,7 @@ namespace vuvudi {
 
 LanguagePick75::LanguagePick75(Services& services) : Form(services, kFormName) {
     setWindowTitle("Please Choose Your Zavar Vuvudi Language");
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
+    setFixedSingleBorder(/*minimiseButton=*/true);
     auto banner = [this](double top, const QString& code, const QString& name) {
         auto* image = new Image(this);
         placeTwips(image, 3480, top, 2475, 615);

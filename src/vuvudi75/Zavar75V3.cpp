@@ -12,8 +12,7 @@ namespace vuvudi {
 
 Zavar75V3::Zavar75V3(Services& services) : Form(services, kFormName) {
     setWindowTitle(kCaption);
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
+    setFixedSingleBorder(/*minimiseButton=*/true);
     setFocusPolicy(Qt::StrongFocus);
     CustomBlock.fill(QStringLiteral("Block"));
     AutoCall = new Timer(this, 1000);

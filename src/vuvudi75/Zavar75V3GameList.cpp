@@ -9,6 +9,7 @@
 #include "patterns/FittedCaption.h"
 #include "patterns/GamePlaylistFile.h"
 #include "patterns/LoadGameList.h"
+#include "platform/widgets/ControlBuilders.h"
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Services.h"
 #include "vuvudi75/Zavar75V3.h"
@@ -17,43 +18,21 @@ namespace vuvudi {
 
 namespace {
 
-const QColor kCallGreen(0x1f, 0x9d, 0x4a);
-const QColor kPurple(0x6a, 0x2c, 0x9a);
+using artwork::palette::kCallGreen;
+using artwork::palette::kPurple;
+using artwork::palette::kTeal;
 const QColor kGrey(0x55, 0x55, 0x60);
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-template <class Draw>
-Image* makeImage(QWidget* parent, double left, double top, double width, double height, const QString& name,
-                 Draw draw) {
-    auto* image = new Image(parent);
-    Form::placeTwips(image, left, top, width, height);
-    image->setStretch(true);
-    image->setArtwork(QPixmap::fromImage(draw(image->size())), name);
-    image->setCursor(Qt::PointingHandCursor);
-    return image;
-}
-
-Image* makeButton(QWidget* parent, double left, double top, double width, double height, const QString& words,
-                  const QColor& colour) {
-    return makeImage(parent, left, top, width, height, words,
-                     [&](QSize s) { return artwork::button(words, s, colour); });
-}
-
 // A box with its words on the left and a name label on the rest.
 PictureBox* makeNameBox(QWidget* parent, double top, const QString& words, Label*& label) {
     constexpr double kWords = 2280;
-    auto* box = new PictureBox(parent);
-    Form::placeTwips(box, 120, top, 7790, 700);
+    PictureBox* box = makePanel(parent, 120, top, 7790, 700);
     box->setArtwork(QPixmap::fromImage(artwork::gameNameBox(box->size(), words, Form::px(kWords))), words);
-    label = new Label(box, "");
-    Form::placeTwips(label, kWords, 30, 7790 - kWords - 120, 640);
-    label->setFont(vbFont("Arial", 18, true));
-    label->setForeColor(Qt::white);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
+    label = makeLabel(box, kWords, 30, 7790 - kWords - 120, 640, "", 18);
     return box;
 }
 
@@ -66,15 +45,19 @@ void Zavar75V3::buildGameListPanel() {
     GameBackBanner->setArtwork(QPixmap::fromImage(artwork::gameListBackground(GameBackBanner->size())),
                                "GameListBack");
     auto* panel = GameBackBanner;
-    GameListBannerTitle = makeImage(panel, 1920, 120, 7800, 840, "GameListEditor",
-                                    [](QSize s) { return artwork::banner("Game List Editor", s); });
+    GameListBannerTitle = makeImage(
+        panel, 1920, 120, 7800, 840, "GameListEditor",
+        [](QSize s) { return artwork::banner("Game List Editor", s); }, Qt::PointingHandCursor);
     GameListBannerTitle->setCursor(Qt::ArrowCursor);
     HideGameListButton = makeButton(panel, 9960, 0, 1365, 1335, "HIDE", kGrey);
     CurrentGameisBox = makeNameBox(panel, 1080, "Current Game:", CurrentGameNameLBL);
     NextGameWillBeBox = makeNameBox(panel, 1920, "Next Game:", NextGameNameLBL);
-    Image2 = makeImage(panel, 360, 2700, 3600, 900, "YourGameListWords", [](QSize s) {
-        return artwork::panelWords(s, "Your Game List:", "Click on a game on the list to edit options");
-    });
+    Image2 = makeImage(
+        panel, 360, 2700, 3600, 900, "YourGameListWords",
+        [](QSize s) {
+            return artwork::panelWords(s, "Your Game List:", "Click on a game on the list to edit options");
+        },
+        Qt::PointingHandCursor);
     Image2->setCursor(Qt::ArrowCursor);
     GameListNameTXT = new TextBox(panel);
     placeTwips(GameListNameTXT, 4080, 2820, 6735, 400);
@@ -87,26 +70,34 @@ void Zavar75V3::buildGameListPanel() {
     YourGameList->setAlternatingRowColors(true);
     // Each mark is a pair of pictures at one place; the entry selected last decides
     // which one shows.
-    WildNumberOFF = makeImage(panel, 3840, 3720, 3465, 1005, "WildNumberOFF", [](QSize s) {
-        return artwork::markToggle(s, "Wild Number On start", false, QColor());
-    });
-    WildNumberON = makeImage(panel, 3840, 3720, 3465, 1005, "WildNumberON", [&](QSize s) {
-        return artwork::markToggle(s, "Wild Number On start", true, kPurple);
-    });
-    ResetBoardOFF = makeImage(panel, 7440, 3720, 3465, 1005, "ResetBoardOFF", [](QSize s) {
-        return artwork::markToggle(s, "No Reset Board On Start", false, QColor());
-    });
-    ResetBoardON = makeImage(panel, 7440, 3720, 3465, 1005, "ResetBoardON", [](QSize s) {
-        return artwork::markToggle(s, "No Reset Board On Start", true, artwork::palette::kRoyal);
-    });
+    WildNumberOFF = makeImage(
+        panel, 3840, 3720, 3465, 1005, "WildNumberOFF",
+        [](QSize s) { return artwork::markToggle(s, "Wild Number On start", false, QColor()); },
+        Qt::PointingHandCursor);
+    WildNumberON = makeImage(
+        panel, 3840, 3720, 3465, 1005, "WildNumberON",
+        [&](QSize s) { return artwork::markToggle(s, "Wild Number On start", true, kPurple); },
+        Qt::PointingHandCursor);
+    ResetBoardOFF = makeImage(
+        panel, 7440, 3720, 3465, 1005, "ResetBoardOFF",
+        [](QSize s) { return artwork::markToggle(s, "No Reset Board On Start", false, QColor()); },
+        Qt::PointingHandCursor);
+    ResetBoardON = makeImage(
+        panel, 7440, 3720, 3465, 1005, "ResetBoardON",
+        [](QSize s) {
+            return artwork::markToggle(s, "No Reset Board On Start", true, artwork::palette::kRoyal);
+        },
+        Qt::PointingHandCursor);
     AddGamesToListButton = makeButton(panel, 3840, 5160, 7035, 810, "Add Games To List", kCallGreen);
     NewGameListButton = makeButton(panel, 6720, 6120, 1365, 1335, "New Game List", artwork::palette::kRoyal);
     SaveGameListButton = makeButton(panel, 8280, 6120, 1365, 1335, "Save Game List", kCallGreen);
-    LoadListButton = makeButton(panel, 9840, 6120, 1365, 1335, "Load Game List", QColor(0x00, 0x7a, 0x8a));
-    MoveUpButton = makeImage(panel, 120, 6720, 2010, 705, "MoveUp",
-                             [](QSize s) { return artwork::moveButton(s, "Move Up", 0); });
-    MoveDownButton = makeImage(panel, 2280, 6720, 2010, 705, "MoveDown",
-                               [](QSize s) { return artwork::moveButton(s, "Move Down", 180); });
+    LoadListButton = makeButton(panel, 9840, 6120, 1365, 1335, "Load Game List", kTeal);
+    MoveUpButton = makeImage(
+        panel, 120, 6720, 2010, 705, "MoveUp", [](QSize s) { return artwork::moveButton(s, "Move Up", 0); },
+        Qt::PointingHandCursor);
+    MoveDownButton = makeImage(
+        panel, 2280, 6720, 2010, 705, "MoveDown",
+        [](QSize s) { return artwork::moveButton(s, "Move Down", 180); }, Qt::PointingHandCursor);
 
     connect(YourGameList, &ListBox::clickedItem, this, &Zavar75V3::YourGameList_Click);
     // A click on the entry already selected selects it again.

@@ -5,6 +5,7 @@
 
 #include "artwork/Artwork.h"
 #include "artwork/BoardArt.h"
+#include "platform/widgets/ControlBuilders.h"
 #include "vuvudi75/Zavar75V3.h"
 
 namespace vuvudi {
@@ -13,45 +14,10 @@ namespace {
 
 using Painter = QImage (*)(QSize);
 
-PictureBox* makePanel(QWidget* parent, double left, double top, double width, double height) {
-    auto* box = new PictureBox(parent);
-    Form::placeTwips(box, left, top, width, height);
-    return box;
-}
-
-template <class Draw>
-Image* makeImage(QWidget* parent, double left, double top, double width, double height, const QString& name,
-                 Draw draw) {
-    auto* image = new Image(parent);
-    Form::placeTwips(image, left, top, width, height);
-    image->setStretch(true);
-    image->setArtwork(QPixmap::fromImage(draw(image->size())), name);
-    return image;
-}
-
-Image* makeButton(QWidget* parent, double left, double top, double width, double height, const QString& words,
-                  const QColor& colour) {
-    Image* image = makeImage(parent, left, top, width, height, words,
-                             [&](QSize s) { return artwork::button(words, s, colour); });
-    image->setCursor(Qt::PointingHandCursor);
-    return image;
-}
-
-Label* makeLabel(QWidget* parent, double left, double top, double width, double height,
-                 const QString& caption, double points) {
-    auto* label = new Label(parent, caption);
-    Form::placeTwips(label, left, top, width, height);
-    label->setFont(vbFont("Arial", points, true));
-    label->setForeColor(Qt::white);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    return label;
-}
-
-const QColor kCallGreen(0x1f, 0x9d, 0x4a);
-const QColor kAmber(0xd9, 0x7a, 0x00);
-const QColor kTeal(0x00, 0x7a, 0x8a);
-const QColor kPurple(0x6a, 0x2c, 0x9a);
+using artwork::palette::kCallGreen;
+using artwork::palette::kAmber;
+using artwork::palette::kTeal;
+using artwork::palette::kPurple;
 
 // Places of the board's pattern previews (twips): letter row and cell size.
 constexpr double kLetterRow = 420;

@@ -33,6 +33,13 @@ void Form::placeTwips(QWidget* w, double left, double top, double width, double 
 
 void Form::moveTwips(QWidget* w, double left, double top) { w->move(px(left), px(top)); }
 
+void Form::setFixedSingleBorder(bool minimiseButton) {
+    Qt::WindowFlags flags = Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+    if (minimiseButton) flags |= Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flags);
+}
+
 void Form::centreOnScreen() {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();

@@ -41,6 +41,9 @@ public:
     static int twipsLeft(const QWidget* w) { return w->x() * 15; }
     static int twipsTop(const QWidget* w) { return w->y() * 15; }
     void centreOnScreen();
+    // A fixed-size window with a single border, a title and a close button, and no
+    // maximise button; a minimise button only when asked.
+    void setFixedSingleBorder(bool minimiseButton = false);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
