@@ -76,9 +76,11 @@ PrintPatternV5::PrintPatternV5(Services& services)
     GameList = new ListBox(this);
     placeTwips(GameList, 120, 1080, 3015, 2340);
     GameList->setFont(vbFont("Arial", 12, true));
-    // Long names end in an ellipsis rather than a scroll bar that hides the last entry.
+    // Long names wrap onto a second line: shown whole, and no scroll bar hides the last entry.
     GameList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    GameList->setTextElideMode(Qt::ElideRight);
+    GameList->setTextElideMode(Qt::ElideNone);
+    GameList->setWordWrap(true);
+    GameList->setResizeMode(QListView::Adjust);
 
     for (int i = 0; i < 20; ++i) {
         PatternLabel[i] = new Image(this);

@@ -5,6 +5,7 @@
 
 #include "artwork/Artwork.h"
 #include "artwork/BoardArt.h"
+#include "artwork/PictureSets.h"
 #include "platform/widgets/ControlBuilders.h"
 #include "vuvudi75/Zavar75V3.h"
 
@@ -107,7 +108,8 @@ void Zavar75V3::buildSidebar() {
                               "Sidebar");
     CurrentNumberIMG = makeImage(NumberSidebar, 120, 120, 2460, 2220, "CurrentReady",
                                  [](QSize s) { return artwork::readyBall(s, "Current Number"); });
-    BigShortCutSymbol = makeImage(CurrentNumberIMG, 2460 - 405, 2220 - 465, 285, 345, "KeyC",
+    // The start picture keeps this place free, right of its word "Press".
+    BigShortCutSymbol = makeImage(CurrentNumberIMG, artwork::sizes::kKeyOverCurrentLeft, artwork::sizes::kKeyOverCurrentTop, 285, 345, "KeyC",
                                   [](QSize s) { return artwork::keyCap("C", s); });
     WildNumCURRENTImg = makeImage(CurrentNumberIMG, 0, 0, 900, 900, "Wild", artwork::wildMark);
     LastNumberIMG = makeImage(NumberSidebar, 120, 2400, 2460, 1620, "PreviousReady",
@@ -197,7 +199,8 @@ void Zavar75V3::buildBigBallBanner() {
         QPixmap::fromImage(artwork::bigBallBannerBackground(BigNumberBannerBack->size())), "BigBallBanner");
     CurrentNumberIMGBIG = makeImage(BigNumberBannerBack, 960, 0, 5150, 3660, "CurrentReady",
                                     [](QSize s) { return artwork::readyBall(s, "Current Number"); });
-    BigShortCutSymbolIMG = makeImage(CurrentNumberIMGBIG, 5150 - 1005, 3660 - 855, 885, 735, "KeyTileC",
+    BigShortCutSymbolIMG = makeImage(CurrentNumberIMGBIG, artwork::sizes::kKeyOverBigLeft, artwork::sizes::kKeyOverBigTop, 885, 735,
+                                     "KeyTileC",
                                      [](QSize s) { return artwork::keyCap("C", s); });
     WildNumCURRENTImg2 = makeImage(CurrentNumberIMGBIG, 120, 120, 1200, 1200, "Wild", artwork::wildMark);
     LastNumberIMGBIG = makeImage(BigNumberBannerBack, 6120, 0, 5150, 3660, "PreviousReady",

@@ -14,6 +14,8 @@ TEST(Screens, CardGeneratorAndItsWarnings) {
     test::TestServices t;
     t.random.script(test::spreadValues(4099));
     PrintPatternV5& w = t.forms().get<PrintPatternV5>();
+    w.show();  // the game list lays out its wrapped names once shown
+    test::processEvents();
     test::saveScreen(w, "PrintPatternV5-six");
     w.ThreeCard_Click();
     test::saveScreen(w, "PrintPatternV5-three");

@@ -82,6 +82,21 @@ TEST_F(CardGeneratorWindow, OpensOnAFreshFolderWithSixStoredCards) {
     EXPECT_FALSE(Form::shown(w.CustomLBLBack));
 }
 
+// Every game name shows whole: a name too wide for the list wraps onto more lines.
+TEST_F(CardGeneratorWindow, EveryGameNameShowsWhole) {
+    PrintPatternV5& w = open();
+    w.show();
+    test::processEvents();
+    const QFontMetrics metrics(w.GameList->font());
+    for (int i = 0; i < w.GameList->listCount(); ++i) {
+        const QString name = w.GameList->list(i);
+        const QRect place = w.GameList->visualItemRect(w.GameList->item(i));
+        const int shown = std::min(place.right(), w.GameList->viewport()->width()) - place.left();
+        const int lines = (metrics.horizontalAdvance(name) + shown - 1) / std::max(1, shown);
+        EXPECT_GE(place.height(), lines * metrics.height()) << name.toStdString();
+    }
+}
+
 TEST_F(CardGeneratorWindow, ListsTheSavedCustomPatternsAfterTheBuiltInGames) {
     t.files().write("CustomGames/GameList.txt", "Zig Zag\r\n\r\nHouse\r\n");
     PrintPatternV5& w = open();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFocusEvent>
+
 #include "patterns/LoadGameList.h"
 #include "patterns/PatternTestSupport.h"
 #include "platform/widgets/Forms.h"
@@ -108,6 +111,20 @@ TEST_F(GameListFiles, LoadingKeepsTheCallsUnderTheNoResetMark) {
     EXPECT_EQ(board.GameChosenTXT, "BigX");
     EXPECT_EQ(board.draw.NumberOFCallsLBL, "6");
     EXPECT_EQ(board.WildNumberLBL, "OFF");
+}
+
+// The list taking the focus as the window opens chooses no file: nothing may be
+// deleted or loaded that the caller did not pick.
+TEST_F(GameListFiles, OpeningTheLoadWindowChoosesNoFile) {
+    t.files().write(std::string(kFolder) + "Alpha.txt", "Arrow Game\r\n");
+    board.GameListNameTXT->setText("Friday");
+    LoadGameList& window = openLoadWindow();
+    QFocusEvent focus(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(window.GameList, &focus);
+    EXPECT_EQ(window.GameList->listIndex(), -1);
+    EXPECT_TRUE(window.LoadGameListButton->isHidden());
+    EXPECT_TRUE(window.DeleteGameListButton->isHidden());
+    EXPECT_EQ(board.GameListNameTXT->text(), "Friday");
 }
 
 TEST_F(GameListFiles, DeleteRemovesTheFileAndLoadsTheFirstListLeft) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "artwork/PictureSets.h"
 #include "patterns/PatternCatalogue.h"
 #include "patterns/PatternTestSupport.h"
 #include "patterns/ShowPatternLarge.h"
@@ -210,6 +211,16 @@ TEST_F(BoardResets, BigPatternShowsBothPreviewsLargeUnderTheKey) {
     board.BigPatternButton_Click();
     EXPECT_EQ(shownCells(t.forms().get<ShowPatternLarge>().Red),
               PatternCatalogue::byKey("Arrow")->boardCells);
+}
+
+// The key symbols lie on the places the start pictures leave free beside "Press",
+// not over their words.
+TEST_F(BoardResets, KeySymbolsLieOnTheStartPicturesFreePlace) {
+    board.ResetGame_Click();
+    EXPECT_EQ(board.BigShortCutSymbol->pos(),
+              QPoint(Form::px(artwork::sizes::kKeyOverCurrentLeft), Form::px(artwork::sizes::kKeyOverCurrentTop)));
+    EXPECT_EQ(board.BigShortCutSymbolIMG->pos(),
+              QPoint(Form::px(artwork::sizes::kKeyOverBigLeft), Form::px(artwork::sizes::kKeyOverBigTop)));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 
 namespace vuvudi {
 
@@ -116,6 +117,16 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     connect(this, &QListWidget::currentRowChanged, this, [this](int) { emit clickedItem(); });
+}
+
+void ListBox::focusInEvent(QFocusEvent* event) {
+    if (currentRow() >= 0) {
+        QListWidget::focusInEvent(event);
+        return;
+    }
+    const QSignalBlocker block(this);
+    QListWidget::focusInEvent(event);
+    if (currentRow() >= 0) setCurrentRow(-1);
 }
 
 void ListBox::removeItemAt(int index) {

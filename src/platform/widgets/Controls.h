@@ -102,6 +102,11 @@ public:
 signals:
     // The selection changed, by mouse, keyboard or setListIndex.
     void clickedItem();
+
+protected:
+    // Taking the focus chooses nothing: the view would otherwise make its first row
+    // current, which reads as a click on it.
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 // A list of the files of a folder that match a pattern, in name order.
