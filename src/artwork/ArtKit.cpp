@@ -21,6 +21,20 @@ QImage transparentPicture(QSize size) {
     return image;
 }
 
+QImage redCellPicture(QSize size, double inset, double edge, double radius, double spread) {
+    QImage image = transparentPicture(size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(image.rect()).adjusted(inset, inset, -inset, -inset);
+    QRadialGradient g(r.center(), r.width() * spread);
+    g.setColorAt(0, QColor(0xff, 0x5a, 0x4a));
+    g.setColorAt(1, QColor(0xb0, 0x10, 0x10));
+    p.setBrush(g);
+    p.setPen(QPen(Qt::white, edge));
+    p.drawRoundedRect(r, radius, radius);
+    return image;
+}
+
 void drawGradientPanel(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom, double radius,
                        const QColor& border, double borderWidth) {
     QLinearGradient g(r.topLeft(), r.bottomLeft());

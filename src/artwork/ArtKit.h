@@ -18,6 +18,10 @@ QImage blankPicture(QSize size);
 // A clear picture, ready to paint a shape with see-through corners.
 QImage transparentPicture(QSize size);
 
+// A red cell of a pattern display: a rounded, glowing red square with a white edge.
+// The inset, edge width, corner radius and glow spread suit the display's size.
+QImage redCellPicture(QSize size, double inset, double edge, double radius, double spread);
+
 // A rounded panel filled with a top-to-bottom gradient and, when `borderWidth` is above
 // nothing, a `border` line.
 void drawGradientPanel(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom, double radius,

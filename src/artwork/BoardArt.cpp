@@ -304,13 +304,21 @@ QImage letterToggle(int column, QSize size, bool called) {
     return image;
 }
 
-QImage verticalSpeedBar(QSize size) {
+// The dark rounded panel both speed bars are drawn on.
+static QImage speedBarPanel(QSize size) {
     QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    kit::drawGradientPanel(p, QRectF(1, 1, size.width() - 2, size.height() - 2), QColor(0x0b, 0x14, 0x36),
+                           QColor(0x22, 0x36, 0x80), 8);
+    return image;
+}
+
+QImage verticalSpeedBar(QSize size) {
+    QImage image = speedBarPanel(size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height();
-    kit::drawGradientPanel(p, QRectF(1, 1, w - 2, h - 2), QColor(0x0b, 0x14, 0x36), QColor(0x22, 0x36, 0x80),
-                           8);
     kit::drawFittedWords(p, QRectF(2, h * 0.02, w * 0.55, h * 0.1), "Fast", palette::kGold);
     kit::drawFittedWords(p, QRectF(2, h * 0.88, w * 0.55, h * 0.1), "Slow", palette::kGold);
     kit::drawFittedWords(p, QRectF(2, h * 0.14, w * 0.55, h * 0.16), "Auto Speed", Qt::white);
@@ -322,12 +330,10 @@ QImage verticalSpeedBar(QSize size) {
 }
 
 QImage horizontalSpeedBar(QSize size) {
-    QImage image = kit::transparentPicture(size);
+    QImage image = speedBarPanel(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height();
-    kit::drawGradientPanel(p, QRectF(1, 1, w - 2, h - 2), QColor(0x0b, 0x14, 0x36), QColor(0x22, 0x36, 0x80),
-                           8);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 60));
     p.drawRoundedRect(QRectF(w * 0.09, h * 0.16, w * 0.82, h * 0.14), 3, 3);
@@ -395,19 +401,7 @@ QImage patternPreviewBackground(QSize size, double letterRow, double cell) {
     return image;
 }
 
-QImage patternCell(QSize size) {
-    QImage image = kit::transparentPicture(size);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(image.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    QRadialGradient g(r.center(), r.width() * 0.7);
-    g.setColorAt(0, QColor(0xff, 0x5a, 0x4a));
-    g.setColorAt(1, QColor(0xb0, 0x10, 0x10));
-    p.setBrush(g);
-    p.setPen(QPen(Qt::white, 1));
-    p.drawRoundedRect(r, 2, 2);
-    return image;
-}
+QImage patternCell(QSize size) { return kit::redCellPicture(size, 1.5, 1, 2, 0.7); }
 
 QImage letterOverlay(int column, QSize size, double letterRow) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);

@@ -159,17 +159,11 @@ QImage blankCard(QSize size, const QList<double>& rowTops, double rowHeight) {
 }
 
 QImage bigPatternCell(QSize size) {
-    QImage image = kit::transparentPicture(size);
+    QImage image = kit::redCellPicture(size, 2, 2, 6, 0.75);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(image.rect()).adjusted(2, 2, -2, -2);
-    QRadialGradient g(r.center(), r.width() * 0.75);
-    g.setColorAt(0, QColor(0xff, 0x5a, 0x4a));
-    g.setColorAt(1, QColor(0xb0, 0x10, 0x10));
-    p.setBrush(g);
-    p.setPen(QPen(Qt::white, 2));
-    p.drawRoundedRect(r, 6, 6);
     // A dauber's mark in the middle, as a player marks a winning cell.
+    const QRectF r = QRectF(image.rect()).adjusted(2, 2, -2, -2);
     const double d = std::min(r.width(), r.height()) * 0.45;
     p.setBrush(QColor(255, 255, 255, 70));
     p.setPen(Qt::NoPen);
