@@ -53,10 +53,28 @@ TEST(Welcome, CloseBoxEndsTheProgramAsExitDoes) {
     EXPECT_EQ(ended, 1);
 }
 
-TEST(Welcome, ExitClosesInTheFixedOrderThenTheRest) {
-    EXPECT_EQ(Welcome::exitOrder().front(), "about");
-    EXPECT_EQ(Welcome::exitOrder().back(), "Welcome");
-    EXPECT_EQ(Welcome::exitOrder().size(), 14);
+// Records the order in which windows are hidden.
+class HideOrder : public QObject {
+public:
+    QStringList names;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide) names << watched->objectName();
+        return false;
+    }
+};
+
+TEST(Welcome, ExitClosesInTheFixedOrderNotInLoadOrder) {
+    test::TestServices t;
+    Welcome& w = t.forms().get<Welcome>();
+    HideOrder order;
+    // Loaded help first, about second: the fixed order closes about first.
+    for (Form* f : {static_cast<Form*>(&t.forms().get<HelpStuff>()), static_cast<Form*>(&t.forms().get<about>()),
+                    static_cast<Form*>(&w)}) {
+        f->Show();
+        f->installEventFilter(&order);
+    }
+    w.Exit_Click();
+    EXPECT_EQ(order.names, (QStringList{"about", "HelpStuff", "Welcome"}));
 }
 
 }  // namespace
