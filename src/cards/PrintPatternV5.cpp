@@ -10,6 +10,7 @@
 #include "cards/DeleteGenCardWarning.h"
 #include "cards/MaxNumExceedWarn.h"
 #include "cards/PreviewCardLayout.h"
+#include "custom/CustomGame.h"
 #include "platform/TextFiles.h"
 #include "platform/widgets/ControlBuilders.h"
 #include "platform/widgets/Forms.h"
@@ -246,7 +247,11 @@ void PrintPatternV5::ShowRightNumberOFCards() {
 
 // The custom pattern editor belongs to a later part of the program; until it is
 // there the button leaves the generator as it is.
-void PrintPatternV5::CustomPatternButton_Click() {}
+// Opens the custom pattern editor in place of the card generator.
+void PrintPatternV5::CustomPatternButton_Click() {
+    forms().get<CustomGame>().Show();
+    Unload();
+}
 
 void PrintPatternV5::DeleteGenCardsButton_Click() {
     forms().get<DeleteGenCardWarning>().Show();

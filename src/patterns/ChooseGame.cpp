@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 
 #include "cards/PrintPatternV5.h"
+#include "custom/CustomGame.h"
 #include "patterns/ChooserGameNames.h"
 #include "patterns/PatternCatalogue.h"
 #include "platform/widgets/Forms.h"
@@ -164,8 +165,16 @@ void ChooseGame::Image23_Click() {
     if (caption == captions::kBoardCustom) generator.NameGameLabel->setCaption(LoadGameNameTXT);
 }
 
-// The custom pattern editor opens here once it is part of the program; until then the
-// chooser stays as it is.
-void ChooseGame::CreateCustomPatternButton_Click() {}
+// Opens the custom pattern editor with the board's letters: a letter out of play shows
+// out in the editor, its column grey. The chooser's preview waits for the new pattern.
+void ChooseGame::CreateCustomPatternButton_Click() {
+    CustomGame& editor = forms().get<CustomGame>();
+    editor.Show();
+    editor.followBoardLetters();
+    ResetRedBlocks();
+    editor.GetRidOfBlankLines();
+    editor.dropEmptyLastEntry();
+    editor.MatchUpTheDoNotCallButtons();
+}
 
 }  // namespace vuvudi

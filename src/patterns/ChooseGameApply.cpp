@@ -1,5 +1,7 @@
 // Applying a game by its name: the one way every path puts a game on the board.
 #include "patterns/ChooseGame.h"
+#include "custom/BoardLetters.h"
+#include "custom/CustomGame.h"
 #include "patterns/FittedCaption.h"
 #include "patterns/GameListEntry.h"
 #include "platform/widgets/Forms.h"
@@ -110,6 +112,8 @@ void ChooseGame::carryOut(const GamePlan& plan, Zavar75V3& board) {
         board.CustomGamePatternLBL->show();
     }
     if (plan.custom) {
+        // A letter shown out of play is out of play.
+        boardletters::follow(board, plan.overlays);
         PatternList.clear();
         for (int i = 0; i < 25; ++i) {
             CustomBlock[i] = qs(plan.custom->words[i]);
@@ -166,7 +170,10 @@ void ChooseGame::ResetZavarCardexamples() {
 // name box there is nothing to read, and the menu then applies the empty pattern.
 void ChooseGame::LoadCustomGame() {
     if (LoadGameNameTXT.isEmpty() || LoadGameNameTXT == "text1") return;
-    LoadGameNameTXT = forms().get<Zavar75V3>().CustomGamePatternLBL->caption();
+    const QString name = forms().get<Zavar75V3>().CustomGamePatternLBL->caption();
+    // A pattern handed over without a name has no file: the board's words draw it.
+    if (name == CustomGame::kUnsavedName) return;
+    LoadGameNameTXT = name;
     CheckGameName();
 }
 
@@ -189,6 +196,7 @@ void ChooseGame::drawCustomWords(const std::array<std::string, 25>& words, Zavar
         board.letterOverlay(0, c)->setVisible(notCalled);
         board.letterOverlay(1, c)->setVisible(notCalled);
     }
+    boardletters::follow(board, grey);
 }
 
 void ChooseGame::TranslateBlocks2() {

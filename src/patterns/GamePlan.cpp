@@ -44,8 +44,9 @@ void planCustom(GamePlan& plan, CustomPattern pattern) {
     plan.branch = GamePlan::Branch::Custom;
     plan.titlePicture = std::string(kCustomTitlePicture);
     plan.boardCaption = std::string(captions::kBoardCustom);
-    // The call limit stays, and a letter whose cells are all grey is only shown as
-    // not called: its balls stay in the pool.
+    // A new game counts from every ball; the chooser then takes each all-grey letter out
+    // through the board's exclusion, 15 off each. Without a new game the limit stays.
+    if (plan.newGame) plan.callLimit = "75";
     plan.gameKey = std::string(kCustomKey);
     plan.gameTypeLabel = std::string(kCustomKey);
     plan.boardCells = pattern.redCells();

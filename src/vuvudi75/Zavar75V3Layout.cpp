@@ -174,7 +174,7 @@ void Zavar75V3::buildSpeedBarAndPattern() {
     GameTittleBanner2 = makeImage(V6SpeedBar, 1450, 0, 3260, 600, "NoPatternDesign",
                                   [](QSize s) { return artwork::patternTitle("No Pattern", s); });
     CustomGamePatternLBL = makeLabel(GameTittleBanner2, 0, 300, 3260, 300, "", 9.75);
-    CustomGamePatternLBL->setForeColor(artwork::palette::kNight);
+    CustomGamePatternLBL->setForeColor(artwork::palette::kGold);
     // 2505 high: the whole fifth row of cells shows.
     PatternExample = makePanel(V6SpeedBar, 2040, 660, 2100, 2505);
 }
@@ -293,7 +293,7 @@ void Zavar75V3::buildBigSidebar() {
     GameTitleBannerBIGNumber = makeImage(bar, 120, 60, 3220, 540, "NoPatternDesign",
                                          [](QSize s) { return artwork::patternTitle("No Pattern", s); });
     CustomGamePatternLBLBIGNUMBER = makeLabel(GameTitleBannerBIGNumber, 0, 270, 3220, 270, "", 9.75);
-    CustomGamePatternLBLBIGNUMBER->setForeColor(artwork::palette::kNight);
+    CustomGamePatternLBLBIGNUMBER->setForeColor(artwork::palette::kGold);
     PatternExampleBigNumber = makePanel(bar, 120, 650, 2100, 2500);
     LanguageSymbolBIGNUMBER =
         makeImage(bar, 2450, 650, 735, 615, "EN", [](QSize s) { return artwork::languageSymbol("EN", s); });

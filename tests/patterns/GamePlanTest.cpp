@@ -148,13 +148,17 @@ TEST_F(GamePlanTest, ACustomPatternIsReadFromItsFile) {
     EXPECT_FALSE(p.trackerCaption);
     EXPECT_EQ(p.titlePicture, "\\GamePatternTitles\\Custom.bmp");
     EXPECT_FALSE(p.titleOnBigLayout);
-    EXPECT_FALSE(p.callLimit);  // the limit of the game before stays
+    // A new game counts from every ball; the board's exclusion then takes 15 off for
+    // each grey letter. Under the no-reset mark the limit of the game before stays.
+    EXPECT_EQ(p.callLimit, "75");
+    EXPECT_FALSE(plan("Hearts", "(NR").callLimit);
     EXPECT_EQ(p.boardCells, CellSet::parse("6, 12, 18, 24"));
     EXPECT_EQ(p.chooserCells, p.boardCells);
     EXPECT_EQ(p.trackerCustomCells, p.boardCells);
     EXPECT_EQ(p.overlays.letters(), "B");
     for (int set = 1; set <= 3; ++set) EXPECT_EQ(toggleText(p, set), "xcccc");
-    // Grey letters are only shown: their balls stay, and nothing is shuffled.
+    // The plan only shows grey letters; the window takes them out through the board's
+    // guarded exclusion. Nothing is shuffled.
     EXPECT_TRUE(p.droppedLetters.empty());
     EXPECT_FALSE(p.shuffle);
     EXPECT_EQ(p.customNameLabel, "Hearts");

@@ -1,0 +1,119 @@
+// The editor's commands that reach the board: Randomize!, Reset Pattern, Cancel and Done.
+#include "custom/BoardLetters.h"
+#include "custom/CustomGame.h"
+#include "custom/CustomPatternStore.h"
+#include "patterns/ChooseGame.h"
+#include "patterns/CustomPatternFile.h"
+#include "patterns/PatternCatalogue.h"
+#include "platform/widgets/Forms.h"
+#include "platform/widgets/Services.h"
+#include "vuvudi75/Zavar75V3.h"
+
+namespace vuvudi {
+
+// Draws the next preset onto the grid. The board keeps showing the game in play: its
+// previews change only when Done hands a pattern over.
+void CustomGame::Image7_Click() {
+    previouspick = Text1;
+    PickNumber();
+    if (const CellSet* preset = presetByNumber(Text1.toStdString())) {
+        grid.applyPreset(*preset);
+        showGrid();
+    }
+}
+
+// An empty grid with every letter called. Letters come back through the board's
+// give-back, so the pool never regains a called ball and the limit rises with them.
+void CustomGame::Image8_Click() {
+    grid.clear();
+    showGrid();
+    Zavar75V3& board = forms().get<Zavar75V3>();
+    for (int c = 0; c < 5; ++c) {
+        boardletters::giveBack(board, c);
+        boardletters::editorMark(board, c) = QStringLiteral("OFF");
+        showLetter(c, false);
+    }
+    services_.random.randomize();
+}
+
+// Closes the editor. A letter the editor's Remove button took out comes back into play.
+void CustomGame::Image9_Click() {
+    Zavar75V3& board = forms().get<Zavar75V3>();
+    for (int c = 0; c < 5; ++c) {
+        QString& mark = boardletters::editorMark(board, c);
+        if (mark != boardletters::kRemovedInEditor) continue;
+        boardletters::giveBack(board, c);
+        mark = QStringLiteral("ON");
+    }
+    Unload();
+}
+
+// The saved name when the pattern handed over is exactly that saved pattern, so the
+// pattern menu and Reset Game find it again by name.
+QString CustomGame::handedOverName() const {
+    const QString name = CustomGameNameTXT->text();
+    if (name.isEmpty() || savedPatterns.find(name.toStdString()) < 0) return kUnsavedName;
+    const auto saved = CustomPatternFile::read(services_.folder, name.toStdString());
+    if (saved.status != CustomPatternFile::Status::Read) return kUnsavedName;
+    const ColumnSet grey = grid.greyLetters();
+    CellSet red;
+    for (int i : grid.redCells().cells())
+        if (!grey.contains(cellColumn(i))) red.insert(i);
+    CellSet savedRed;
+    for (int i : saved.pattern.redCells().cells())
+        if (!saved.pattern.greyLetters().contains(cellColumn(i))) savedRed.insert(i);
+    return savedRed == red && saved.pattern.greyLetters() == grey ? name : QString(kUnsavedName);
+}
+
+// Puts the grid into play: the board's and the chooser's previews, the custom key,
+// caption, title and name, and every all-grey letter out of play. No new game starts.
+void CustomGame::closebutton_Click() {
+    Zavar75V3& board = forms().get<Zavar75V3>();
+    const ColumnSet out = grid.greyLetters();
+    CellSet red;
+    for (int i : grid.redCells().cells())
+        if (!out.contains(cellColumn(i))) red.insert(i);
+
+    // The board's own operations move the balls, the limit, the tiles and the toggles;
+    // a letter that is out already stays out without lowering the limit again.
+    boardletters::follow(board, out);
+    for (int c = 0; c < 5; ++c) {
+        for (int set = 1; set <= 3; ++set) board.setLetterToggle(set, c, !out.contains(c));
+        board.letterOverlay(0, c)->setVisible(out.contains(c));
+        board.letterOverlay(1, c)->setVisible(out.contains(c));
+    }
+    for (int i = 0; i < 25; ++i) {
+        board.RedSquare[i]->setVisible(red.contains(i));
+        board.RedSquare2[i]->setVisible(red.contains(i));
+    }
+    // What a later drawing of the custom game in play shows.
+    for (int i = 0; i < 25; ++i)
+        board.CustomBlock[i] = out.contains(cellColumn(i)) ? QString::fromUtf8(kGreyCell.data(), kGreyCell.size())
+                               : red.contains(i)           ? QString::fromUtf8(kRedCell.data(), kRedCell.size())
+                                                           : QString::fromUtf8(kBlueCell.data(), kBlueCell.size());
+    const auto title = services_.folder.path(std::string(kCustomTitlePicture));
+    board.GameTittleBanner2->loadPicture(title);
+    board.setWindowTitle(QString::fromUtf8(captions::kBoardCustom.data(), captions::kBoardCustom.size()));
+    board.GameChosenTXT = QStringLiteral("CUSTOM");
+    const QString name = handedOverName();
+    for (Label* label : {board.CustomGamePatternLBL, board.CustomGamePatternLBLBIGNUMBER}) {
+        label->setCaption(name);
+        label->show();
+    }
+    board.cardTracker.customCells = red;
+
+    if (ChooseGame* chooser = forms().find<ChooseGame>()) {
+        chooser->ResetRedBlocks();
+        for (int i : grid.redCells().cells()) chooser->Red[i]->show();
+        for (int c = 0; c < 5; ++c) chooser->overlay(c)->setVisible(out.contains(c));
+        chooser->GameTittleBanner2->loadPicture(title);
+        chooser->GameTypeLBL = QStringLiteral("CUSTOM");
+        chooser->CustomGamePatternLBL->setCaption(name);
+        chooser->CustomGamePatternLBL->show();
+        chooser->CustomBlock = board.CustomBlock;
+        chooser->LoadGameNameTXT = name;
+    }
+    Unload();
+}
+
+}  // namespace vuvudi

@@ -1,0 +1,74 @@
+#include "custom/SavedPatternList.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "patterns/CustomPatternFile.h"
+#include "platform/TextFiles.h"
+
+namespace vuvudi {
+
+namespace {
+
+std::filesystem::path listFile(const ProgramFolder& folder) {
+    return folder.path(std::string(kCustomGamesFolder) + std::string(kSavedPatternListName) + ".txt");
+}
+
+}  // namespace
+
+bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::vector<std::string> SavedPatternList::pieces(const ProgramFolder& folder) {
+    const auto content = readWholeFile(listFile(folder));
+    if (!content || content->empty()) return {};
+    return WholeFileReader::split(*content, WholeFileReader::LastPiece::Keep);
+}
+
+SavedPatternList SavedPatternList::read(const ProgramFolder& folder) {
+    SavedPatternList list;
+    for (std::string& piece : pieces(folder))
+        if (piece.empty() || list.find(piece) < 0) list.entries.push_back(std::move(piece));
+    return list;
+}
+
+void SavedPatternList::GetRidOfBlankLines() {
+    if (entries.empty() || !entries.front().empty()) return;
+    entries.erase(entries.begin());
+    dropEmptyLastEntry();
+}
+
+void SavedPatternList::dropEmptyLastEntry() {
+    if (!entries.empty() && entries.back().empty()) entries.pop_back();
+}
+
+int SavedPatternList::find(std::string_view name) const {
+    if (name.empty()) return -1;
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (sameNameIgnoringCase(entries[i], name)) return static_cast<int>(i);
+    return -1;
+}
+
+bool SavedPatternList::add(std::string_view name) {
+    if (find(name) >= 0) return false;
+    dropEmptyLastEntry();
+    entries.emplace_back(name);
+    return true;
+}
+
+int SavedPatternList::removeAll(std::string_view name) {
+    if (name.empty()) return 0;
+    const auto before = entries.size();
+    std::erase_if(entries, [&](const std::string& entry) { return sameNameIgnoringCase(entry, name); });
+    return static_cast<int>(before - entries.size());
+}
+
+bool SavedPatternList::write(const ProgramFolder& folder) const {
+    return LineWriter::write(listFile(folder), entries);
+}
+
+}  // namespace vuvudi

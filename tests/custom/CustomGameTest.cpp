@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "cards/PrintPatternV5.h"
+#include "custom/PresetPatterns.h"
+#include "custom/CustomTestSupport.h"
+
+namespace vuvudi {
+namespace {
+
+using test::CustomFixture;
+using test::excludedLetters;
+using test::overlaid;
+using test::shownCells;
+
+bool poolHoldsACalledBall(const Zavar75V3& board) {
+    const auto& pool = board.draw.UncalledList();
+    std::set<std::string> seen;
+    for (const std::string& ball : pool)
+        if (board.draw.isCalled(ball) || !seen.insert(ball).second) return true;
+    return false;
+}
+
+int poolBallsOf(const Zavar75V3& board, char letter) {
+    const auto& pool = board.draw.UncalledList();
+    return static_cast<int>(std::count_if(pool.begin(), pool.end(), [&](const std::string& b) { return b[0] == letter; }));
+}
+
+TEST_F(CustomFixture, OpeningTakesEachLetterFromTheBoardAndTouchesNothingThere) {
+    board.excludeLetter(3);  // G out by hand on the board
+    call(4);
+    const auto pool = board.draw.UncalledList();
+    const std::string limit = board.draw.MaxCallNumLBL;
+
+    CustomGame& e = editor();
+    EXPECT_EQ(outInEditor(e), ColumnSet::parse("G"));
+    for (int i = 0; i < 25; ++i) {
+        SCOPED_TRACE(i);
+        const bool g = cellColumn(i) == 3;
+        EXPECT_EQ(Form::shown(e.greyout[i]), g);
+        EXPECT_EQ(Form::shown(e.blue[i]), !g);
+        EXPECT_FALSE(Form::shown(e.SelectedBlock[i]));
+    }
+    EXPECT_FALSE(Form::shown(e.DeletePatternButton));
+    EXPECT_TRUE(e.CustomGameNameTXT->text().isEmpty());
+    EXPECT_TRUE(e.Text1.isEmpty());
+    EXPECT_EQ(e.UncalledList.items().size(), 10u);  // the first Randomize! already draws
+    EXPECT_EQ(board.draw.UncalledList(), pool);
+    EXPECT_EQ(board.draw.MaxCallNumLBL, limit);
+}
+
+TEST_F(CustomFixture, ACellClickShowsOnAnOpenChooserAndNeverLoadsAClosedOne) {
+    call(3);
+    CustomGame& e = editor();
+    e.blue_Click(kFreeCell);
+    e.blue_Click(0);
+    EXPECT_EQ(redShown(e), CellSet::parse("0, 12"));
+    EXPECT_EQ(t.forms().find<ChooseGame>(), nullptr);
+    EXPECT_EQ(board.draw.callCount(), 3);  // no hidden chooser load, so no new game
+
+    ChooseGame& c = chooser();
+    e.blue_Click(24);
+    e.SelectedBlock_Click(0);
+    EXPECT_TRUE(Form::shown(c.Red[24]));
+    EXPECT_FALSE(Form::shown(c.Red[0]));
+    EXPECT_EQ(redShown(e), CellSet::parse("12, 24"));
+}
+
+TEST_F(CustomFixture, RandomizeDrawsEveryPresetOnceAndLeavesTheBoardAlone) {
+    apply("Big X Game");
+    const CellSet bigX = shownCells(board.RedSquare);
+    CustomGame& e = editor();
+    t.random.script({0.95, 0.0, 0.5, 0.3, 0.999, 0.1, 0.7, 0.2, 0.6, 0.4});
+    std::set<QString> drawn;
+    for (int k = 0; k < 10; ++k) {
+        e.Image7_Click();
+        drawn.insert(e.Text1);
+        EXPECT_EQ(redShown(e), *presetByNumber(e.Text1.toStdString())) << e.Text1.toStdString();
+    }
+    EXPECT_EQ(drawn.size(), 10u);
+    EXPECT_EQ(shownCells(board.RedSquare), bigX);
+    EXPECT_EQ(shownCells(board.RedSquare2), bigX);
+    e.Image9_Click();  // Cancel: the board still shows its game
+    EXPECT_EQ(shownCells(board.RedSquare), bigX);
+}
+
+TEST_F(CustomFixture, DoneHandsTheGridOverWithoutANewGame) {
+    apply("Big X Game");
+    call(5);
+    const auto called = board.draw.CalledList();
+    ChooseGame& c = chooser();
+    CustomGame& e = editor();
+    t.random.script({0.0});
+    e.Image7_Click();          // preset 1: 0, 6, 12, 16, 20
+    e.SelectedBlock_Click(6);  // taken out again: Done must not show it
+    click(e, CellSet::parse("4"));
+    e.closebutton_Click();
+    test::processEvents();
+
+    const CellSet handed = CellSet::parse("0, 4, 12, 16, 20");
+    EXPECT_FALSE(editorOpen());
+    EXPECT_EQ(shownCells(board.RedSquare), handed);
+    EXPECT_EQ(shownCells(board.RedSquare2), handed);
+    EXPECT_EQ(shownCells(c.Red), handed);
+    EXPECT_EQ(board.GameChosenTXT, "CUSTOM");
+    EXPECT_EQ(c.GameTypeLBL, "CUSTOM");
+    EXPECT_EQ(board.windowTitle(), "Zelpo Zavar Vuvudi 6.0 - CUSTOM PATTERN");
+    EXPECT_EQ(board.CustomGamePatternLBL->caption(), "Unsaved Custom Pattern");
+    EXPECT_TRUE(Form::shown(board.CustomGamePatternLBLBIGNUMBER));
+    EXPECT_EQ(board.draw.CalledList(), called);
+    EXPECT_TRUE(overlaid(board, 0).empty());
+    EXPECT_TRUE(excludedLetters(board, 3).empty());
+}
+
+TEST_F(CustomFixture, ALetterRemovedInTheEditorThenDoneLowersTheLimitOnce) {
+    CustomGame& e = editor();
+    e.donotcallBbutton_Click();
+    EXPECT_EQ(board.draw.MaxCallNumLBL, "60");
+    EXPECT_EQ(poolBallsOf(board, 'B'), 0);
+    EXPECT_EQ(outInEditor(e), ColumnSet::parse("B"));
+    EXPECT_EQ(board.DonotcallBtxt, "ONCustom");
+    click(e, CellSet::parse("0, 12"));  // a grey cell takes no click
+    e.closebutton_Click();
+
+    EXPECT_EQ(board.draw.MaxCallNumLBL, "60");
+    for (int set = 1; set <= 3; ++set) EXPECT_EQ(excludedLetters(board, set), ColumnSet::parse("B")) << set;
+    EXPECT_EQ(overlaid(board, 0), ColumnSet::parse("B"));
+    EXPECT_EQ(overlaid(board, 1), ColumnSet::parse("B"));
+    EXPECT_EQ(shownCells(board.RedSquare), CellSet::parse("12"));
+}
+
+TEST_F(CustomFixture, DoneBringsBackALetterOutOnTheBoardWhoseColumnIsNotGrey) {
+    t.files().write("CustomGames/GameList.txt", "Kite\r\n");
+    savePatternFile("Kite", CellSet::parse("0, 6, 12, 18, 24"));
+    board.excludeLetter(4);  // O out on the board; the loaded pattern calls it
+    CustomGame& e = editor();
+    e.CustomGameList->setListIndex(0);
+    EXPECT_TRUE(outInEditor(e).empty());
+    e.closebutton_Click();
+    EXPECT_EQ(board.draw.MaxCallNumLBL, "75");
+    EXPECT_EQ(poolBallsOf(board, 'O'), 15);
+    EXPECT_TRUE(excludedLetters(board, 1).empty());
+    EXPECT_EQ(board.CustomGamePatternLBL->caption(), "Kite");  // the saved pattern as it stands
+}
+
+TEST_F(CustomFixture, ResetPatternGivesLettersBackWithoutReturningACalledBall) {
+    call(10);
+    CustomGame& e = editor();
+    e.donotcallnbutton_Click();
+    e.donotcallobutton_Click();
+    click(e, CellSet::parse("0, 1"));
+    EXPECT_EQ(board.draw.MaxCallNumLBL, "45");
+    e.Image8_Click();
+
+    EXPECT_TRUE(redShown(e).empty());
+    EXPECT_TRUE(outInEditor(e).empty());
+    EXPECT_EQ(board.draw.MaxCallNumLBL, "75");
+    EXPECT_EQ(board.draw.UncalledList().size(), 65u);
+    EXPECT_FALSE(poolHoldsACalledBall(board));
+    for (int set = 1; set <= 3; ++set) EXPECT_TRUE(excludedLetters(board, set).empty()) << set;
+    EXPECT_EQ(board.DonotcallNtxt, "OFF");
+}
+
+TEST_F(CustomFixture, CancelGivesBackOnlyTheLettersTheEditorTookOut) {
+    board.excludeLetter(0);  // by hand on the board: Cancel leaves it
+    CustomGame& e = editor();
+    e.donotcallgbutton_Click();
+    EXPECT_EQ(board.draw.MaxCallNumLBL, "45");
+    e.Image9_Click();
+    test::processEvents();
+    EXPECT_FALSE(editorOpen());
+    EXPECT_EQ(board.draw.MaxCallNumLBL, "60");
+    EXPECT_EQ(poolBallsOf(board, 'G'), 15);
+    EXPECT_EQ(poolBallsOf(board, 'B'), 0);
+    for (int set = 1; set <= 3; ++set) EXPECT_EQ(excludedLetters(board, set), ColumnSet::parse("B")) << set;
+    EXPECT_EQ(board.DonotcallGtxt, "ON");
+}
+
+TEST_F(CustomFixture, CallOnALetterStillInPlayChangesOnlyTheEditor) {
+    t.files().write("CustomGames/GameList.txt", "Greys\r\n");
+    savePatternFile("Greys", CellSet::parse("12"), ColumnSet::parse("I"));
+    call(2);
+    const auto pool = board.draw.UncalledList();
+    CustomGame& e = editor();
+    e.CustomGameList->setListIndex(0);
+    EXPECT_EQ(outInEditor(e), ColumnSet::parse("I"));  // the pattern's grey column, the board still calls I
+    e.YesCallIButton_Click();
+    EXPECT_TRUE(outInEditor(e).empty());
+    for (int i = 5; i < 10; ++i) EXPECT_TRUE(Form::shown(e.blue[i])) << i;
+    EXPECT_EQ(board.DonotcallItxt, "OFF");
+    EXPECT_EQ(board.draw.UncalledList(), pool);
+    EXPECT_EQ(board.draw.MaxCallNumLBL, "75");
+}
+
+TEST_F(CustomFixture, TheChooserAndTheCardGeneratorOpenTheEditor) {
+    t.files().write("CustomGames/GameList.txt", "A\r\nB\r\n");
+    board.excludeLetter(2);
+    ChooseGame& c = chooser();
+    c.Show();
+    c.Red[3]->show();
+    c.CreateCustomPatternButton_Click();
+    CustomGame& e = editor();
+    EXPECT_TRUE(Form::shown(&e));
+    EXPECT_FALSE(Form::shown(c.Red[3]));
+    EXPECT_EQ(e.savedPatterns.entries, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(e.CustomGameList->listCount(), 2);
+    EXPECT_EQ(outInEditor(e), ColumnSet::parse("N"));
+    c.CreateCustomPatternButton_Click();  // again while open: no name goes
+    EXPECT_EQ(e.CustomGameList->listCount(), 2);
+    e.Image9_Click();
+    test::processEvents();
+
+    PrintPatternV5& generator = t.forms().get<PrintPatternV5>();
+    generator.Show();
+    generator.CustomPatternButton_Click();
+    test::processEvents();
+    EXPECT_EQ(t.forms().find<PrintPatternV5>(), nullptr);
+    ASSERT_TRUE(editorOpen());
+    EXPECT_TRUE(Form::shown(&editor()));
+}
+
+TEST_F(CustomFixture, TheBoardsPatternMenuKeepsAHandedOverPattern) {
+    CustomGame& e = editor();
+    click(e, CellSet::parse("0, 6, 18"));
+    e.donotcallobutton_Click();
+    e.closebutton_Click();
+    test::processEvents();
+
+    board.ChooseGamePatternButton_Click();
+    EXPECT_TRUE(t.messages.shown.empty());
+    EXPECT_EQ(shownCells(chooser().Red), CellSet::parse("0, 6, 18"));
+    EXPECT_EQ(shownCells(board.RedSquare), CellSet::parse("0, 6, 18"));
+    EXPECT_EQ(overlaid(chooser()), ColumnSet::parse("O"));
+    EXPECT_EQ(board.draw.MaxCallNumLBL, "60");
+    EXPECT_EQ(poolBallsOf(board, 'O'), 0);
+}
+
+TEST_F(CustomFixture, APatternAppliedByNameTakesItsGreyLettersOutOfPlay) {
+    savePatternFile("Two Out", CellSet::parse("6, 12"), ColumnSet::parse("BO"));
+    apply("Two Out");
+    EXPECT_EQ(board.draw.MaxCallNumLBL, "45");
+    EXPECT_EQ(poolBallsOf(board, 'B') + poolBallsOf(board, 'O'), 0);
+    for (int set = 1; set <= 3; ++set) EXPECT_EQ(excludedLetters(board, set), ColumnSet::parse("BO")) << set;
+    // A second custom pattern as a new game: the limit counts from every ball again.
+    savePatternFile("None Out", CellSet::parse("12"));
+    apply("None Out");
+    EXPECT_EQ(board.draw.MaxCallNumLBL, "75");
+    EXPECT_EQ(board.draw.UncalledList().size(), 75u);
+}
+
+TEST_F(CustomFixture, TheBoardsCustomNameReadsOnItsBanner) {
+    // Gold on the dark title banner, as the chooser's twin is yellow.
+    for (Label* label : {board.CustomGamePatternLBL, board.CustomGamePatternLBLBIGNUMBER}) {
+        const QColor colour = label->palette().color(QPalette::WindowText);
+        EXPECT_GT(colour.lightness(), 120) << colour.name().toStdString();
+    }
+}
+
+TEST_F(CustomFixture, NoHiddenHolderTakesTheFocus) {
+    CustomGame& e = editor();
+    std::vector<QWidget*> focusable;
+    for (QWidget* w : e.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->focusPolicy() != Qt::NoFocus) focusable.push_back(w);
+    EXPECT_EQ(focusable.size(), 2u);
+    for (QWidget* w : focusable)
+        EXPECT_TRUE(w == e.CustomGameList || w == e.CustomGameNameTXT) << w->metaObject()->className();
+}
+
+}  // namespace
+}  // namespace vuvudi

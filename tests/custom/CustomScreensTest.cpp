@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "custom/CustomSaved.h"
+#include "custom/DeletePatternConfirm.h"
+#include "custom/CustomTestSupport.h"
+
+namespace vuvudi {
+namespace {
+
+using test::CustomFixture;
+
+TEST_F(CustomFixture, Screens) {
+    t.files().write("CustomGames/GameList.txt", "Kite\r\nLucky Seven\r\nCorners and Centre\r\n");
+    savePatternFile("Kite", CellSet::parse("0, 6, 12, 18, 24"));
+    CustomGame& e = editor();
+    e.Show();
+    test::saveScreen(e, "CustomGame-empty");
+
+    t.random.script({0.25});
+    e.Image7_Click();
+    test::saveScreen(e, "CustomGame-preset");
+
+    e.Image8_Click();
+    e.donotcallibutton_Click();
+    e.donotcallgbutton_Click();
+    click(e, CellSet::parse("0, 4, 12, 20, 24"));
+    test::saveScreen(e, "CustomGame-letters-removed");
+
+    e.CustomGameList->setListIndex(0);
+    e.DeletePatternButton_Click();
+    test::saveScreen(t.forms().get<DeletePatternConfirm>(), "DeletePatternConfirm");
+    t.forms().get<DeletePatternConfirm>().NoButton_Click();
+    t.forms().get<CustomSaved>().Show();
+    test::saveScreen(t.forms().get<CustomSaved>(), "CustomSaved");
+
+    e.donotcallobutton_Click();
+    e.closebutton_Click();
+    test::processEvents();
+    call(6);
+    board.Show();
+    test::saveScreen(board, "Zavar75V3-custom");
+    board.ShowBigNumberButton_Click();
+    test::saveScreen(board, "Zavar75V3-custom-bignumber");
+    board.ShowNormalNumberButton_Click();
+    board.ChooseGamePatternButton_Click();
+    test::saveScreen(chooser(), "ChooseGame-custom");
+}
+
+}  // namespace
+}  // namespace vuvudi
