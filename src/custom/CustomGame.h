@@ -27,7 +27,6 @@ class CustomGame : public Form {
 public:
     static constexpr const char* kFormName = "CustomGame";
     static constexpr const char* kCaption = "Create A Custom Game Pattern";
-    static constexpr const char* kUnsavedName = "Unsaved Custom Pattern";
     explicit CustomGame(Services& services);
 
     // ---- State held out of sight ------------------------------------------------------

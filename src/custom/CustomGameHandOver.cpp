@@ -51,10 +51,11 @@ void CustomGame::Image9_Click() {
 // The saved name when the pattern handed over is exactly that saved pattern, so the
 // pattern menu and Reset Game find it again by name.
 QString CustomGame::handedOverName() const {
+    const QString unsaved = QString::fromUtf8(kUnsavedPatternName.data(), kUnsavedPatternName.size());
     const QString name = CustomGameNameTXT->text();
-    if (name.isEmpty() || savedPatterns.find(name.toStdString()) < 0) return kUnsavedName;
+    if (name.isEmpty() || savedPatterns.find(name.toStdString()) < 0) return unsaved;
     const auto saved = CustomPatternFile::read(services_.folder, name.toStdString());
-    if (saved.status != CustomPatternFile::Status::Read) return kUnsavedName;
+    if (saved.status != CustomPatternFile::Status::Read) return unsaved;
     const ColumnSet grey = grid.greyLetters();
     CellSet red;
     for (int i : grid.redCells().cells())
@@ -62,7 +63,7 @@ QString CustomGame::handedOverName() const {
     CellSet savedRed;
     for (int i : saved.pattern.redCells().cells())
         if (!saved.pattern.greyLetters().contains(cellColumn(i))) savedRed.insert(i);
-    return savedRed == red && saved.pattern.greyLetters() == grey ? name : QString(kUnsavedName);
+    return savedRed == red && saved.pattern.greyLetters() == grey ? name : unsaved;
 }
 
 // Puts the grid into play: the board's and the chooser's previews, the custom key,

@@ -25,7 +25,9 @@ void CustomGame::CustomGameList_Click() {
     if (!name.isEmpty()) {
         if (const auto lines = CustomPatternStore::readLines(services_.folder, name.toStdString())) {
             for (const std::string& line : *lines) PatternList.append(QString::fromStdString(line));
-            for (int i = 0; i < PatternList.size() && i < 25; ++i) CustomBlock[i] = PatternList[i];
+            // Cells past a short file are blue, as the file plays; never a word of the
+            // pattern shown before.
+            for (int i = 0; i < 25; ++i) CustomBlock[i] = i < PatternList.size() ? PatternList[i] : "blue";
             TranslateBlocks();
             DeletePatternButton->show();
         }

@@ -76,6 +76,10 @@ void ChooseGame::Form_Load() {
     if (const BuiltInPattern* row = PatternCatalogue::byKey(board.GameChosenTXT.toStdString())) {
         LoadGameNameTXT = QString::fromUtf8(row->gameName.data(), row->gameName.size());
         loadTitle(GameTittleBanner2, PatternCatalogue::titlePicturePath(*row));
+    } else if (board.GameChosenTXT == "CUSTOM" && shown(board.CustomGamePatternLBL)) {
+        // A custom game in play is applied again by the name on the board's banner, as
+        // a built-in one is, rather than giving way to no pattern.
+        LoadGameNameTXT = board.CustomGamePatternLBL->caption();
     }
     CheckGameName();
     if (board.draw.CalledList().empty()) board.ShowTheStartingKeyboardShortcut();

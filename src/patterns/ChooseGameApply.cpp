@@ -1,7 +1,6 @@
 // Applying a game by its name: the one way every path puts a game on the board.
 #include "patterns/ChooseGame.h"
 #include "custom/BoardLetters.h"
-#include "custom/CustomGame.h"
 #include "patterns/FittedCaption.h"
 #include "patterns/GameListEntry.h"
 #include "platform/widgets/Forms.h"
@@ -26,6 +25,11 @@ GameRequest ChooseGame::request(Zavar75V3& board) const {
     r.listSelection = AllGamesList->list(AllGamesList->listIndex()).toStdString();
     r.markerText = board.gameList.AddONLBL;
     r.nextGameLabel = board.NextGameLBL->caption().toStdString();
+    if (board.CustomGamePatternLBL->caption() == QString::fromUtf8(kUnsavedPatternName.data())) {
+        CustomPattern handedOver;
+        for (int i = 0; i < 25; ++i) handedOver.words[i] = board.CustomBlock[i].toStdString();
+        r.handedOver = std::move(handedOver);
+    }
     return r;
 }
 
@@ -171,8 +175,6 @@ void ChooseGame::ResetZavarCardexamples() {
 void ChooseGame::LoadCustomGame() {
     if (LoadGameNameTXT.isEmpty() || LoadGameNameTXT == "text1") return;
     const QString name = forms().get<Zavar75V3>().CustomGamePatternLBL->caption();
-    // A pattern handed over without a name has no file: the board's words draw it.
-    if (name == CustomGame::kUnsavedName) return;
     LoadGameNameTXT = name;
     CheckGameName();
 }

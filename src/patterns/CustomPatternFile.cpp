@@ -45,6 +45,8 @@ std::string CustomPatternFile::nameProblem(std::string_view name) {
     std::string problem = plainNameProblem(name);
     if (problem.empty() && equalsIgnoringCase(name, kSavedPatternListName))
         problem = "That name belongs to the list of saved patterns.";
+    if (problem.empty() && equalsIgnoringCase(name, kUnsavedPatternName))
+        problem = "That name is kept for patterns that are not saved.";
     return problem;
 }
 

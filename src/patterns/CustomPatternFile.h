@@ -16,6 +16,10 @@ inline constexpr std::string_view kCustomGamesFolder = "\\CustomGames\\";
 // pattern may take that name.
 inline constexpr std::string_view kSavedPatternListName = "GameList";
 
+// The name the custom-name labels show for a pattern handed over from the editor
+// without being saved; it names no file.
+inline constexpr std::string_view kUnsavedPatternName = "Unsaved Custom Pattern";
+
 // The CellWords of a cell.
 inline constexpr std::string_view kRedCell = "red";    // in the pattern
 inline constexpr std::string_view kBlueCell = "blue";  // not in it

@@ -79,6 +79,12 @@ GamePlan GamePlan::forName(const GameRequest& request, const ProgramFolder& fold
         plan.newGame = false;
         return plan;
     }
+    if (plan.nameBox == kUnsavedPatternName && request.handedOver) {
+        CustomPattern pattern = *request.handedOver;
+        pattern.name = plan.nameBox;
+        planCustom(plan, std::move(pattern));
+        return plan;
+    }
     CustomPatternFile::Result read = CustomPatternFile::read(folder, plan.nameBox);
     if (read.status != CustomPatternFile::Status::Read) {
         plan.branch = Branch::Refused;

@@ -20,6 +20,9 @@ struct GameRequest {
     std::string listSelection;  // the selected item of ChooseGame.AllGamesList, "" for none
     std::string markerText;     // Zavar75V3.AddONLBL: the marker text in force
     std::string nextGameLabel;  // Zavar75V3.NextGameLBL: the next game list entry, or "None"
+    // The pattern the editor handed over unsaved (the board's words), played again
+    // under kUnsavedPatternName.
+    std::optional<CustomPattern> handedOver;
 };
 
 // Everything that applying one game writes, worked out without touching a window.

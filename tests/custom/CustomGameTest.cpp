@@ -87,31 +87,41 @@ TEST_F(CustomFixture, RandomizeDrawsEveryPresetOnceAndLeavesTheBoardAlone) {
 }
 
 TEST_F(CustomFixture, DoneHandsTheGridOverWithoutANewGame) {
-    apply("Big X Game");
+    apply("Big X Game");  // N is out, so the editor opens with N grey
     call(5);
     const auto called = board.draw.CalledList();
     ChooseGame& c = chooser();
     CustomGame& e = editor();
     t.random.script({0.0});
-    e.Image7_Click();          // preset 1: 0, 6, 12, 16, 20
+    e.Image7_Click();          // preset 1: 0, 6, 12, 16, 20; 12 lies under N's grey
     e.SelectedBlock_Click(6);  // taken out again: Done must not show it
     click(e, CellSet::parse("4"));
     e.closebutton_Click();
     test::processEvents();
 
-    const CellSet handed = CellSet::parse("0, 4, 12, 16, 20");
+    const CellSet handed = CellSet::parse("0, 4, 16, 20");
     EXPECT_FALSE(editorOpen());
     EXPECT_EQ(shownCells(board.RedSquare), handed);
     EXPECT_EQ(shownCells(board.RedSquare2), handed);
-    EXPECT_EQ(shownCells(c.Red), handed);
+    EXPECT_EQ(shownCells(c.Red), CellSet::parse("0, 4, 12, 16, 20"));  // 12 under the N overlay
     EXPECT_EQ(board.GameChosenTXT, "CUSTOM");
     EXPECT_EQ(c.GameTypeLBL, "CUSTOM");
     EXPECT_EQ(board.windowTitle(), "Zelpo Zavar Vuvudi 6.0 - CUSTOM PATTERN");
     EXPECT_EQ(board.CustomGamePatternLBL->caption(), "Unsaved Custom Pattern");
     EXPECT_TRUE(Form::shown(board.CustomGamePatternLBLBIGNUMBER));
     EXPECT_EQ(board.draw.CalledList(), called);
-    EXPECT_TRUE(overlaid(board, 0).empty());
-    EXPECT_TRUE(excludedLetters(board, 3).empty());
+    EXPECT_EQ(board.draw.MaxCallNumLBL, "60");
+    EXPECT_EQ(overlaid(board, 0), ColumnSet::parse("N"));
+    EXPECT_EQ(overlaid(c), ColumnSet::parse("N"));
+    for (int set = 1; set <= 3; ++set) EXPECT_EQ(excludedLetters(board, set), ColumnSet::parse("N")) << set;
+
+    // Reset Game, the chooser open, plays the handed-over pattern again as a new game.
+    board.ResetGame_Click();
+    EXPECT_TRUE(t.messages.shown.empty());
+    EXPECT_EQ(board.draw.callCount(), 0);
+    EXPECT_EQ(board.GameChosenTXT, "CUSTOM");
+    EXPECT_EQ(shownCells(board.RedSquare), handed);
+    EXPECT_EQ(board.draw.MaxCallNumLBL, "60");
 }
 
 TEST_F(CustomFixture, ALetterRemovedInTheEditorThenDoneLowersTheLimitOnce) {

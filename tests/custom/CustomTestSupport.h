@@ -11,7 +11,7 @@ namespace vuvudi::test {
 // A board in play with the custom pattern editor reached through it.
 struct CustomFixture : PatternFixture {
     CustomGame& editor() { return t.forms().get<CustomGame>(); }
-    bool editorOpen() const { return t.forms().find<CustomGame>() != nullptr; }
+    bool editorOpen() { return t.forms().find<CustomGame>() != nullptr; }
     // The 25 CellWord lines of a pattern file: `red` cells, `grey` letters, blue elsewhere.
     static std::string patternFile(CellSet red, ColumnSet grey = {}) {
         std::string out;

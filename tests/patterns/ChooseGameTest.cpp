@@ -184,7 +184,7 @@ std::string diagonalPattern() {
     return text;
 }
 
-TEST_F(ApplyingAGame, CustomPatternIsReadFromItsFileAndKeepsTheCallLimit) {
+TEST_F(ApplyingAGame, CustomPatternIsReadFromItsFileAndItsGreyLettersAreOutOfPlay) {
     t.files().write("CustomGames/Diagonal.txt", diagonalPattern());
     apply("Big X Game");
     call(5);
@@ -196,9 +196,9 @@ TEST_F(ApplyingAGame, CustomPatternIsReadFromItsFileAndKeepsTheCallLimit) {
     EXPECT_EQ(board.GameChosenTXT, "CUSTOM");
     EXPECT_EQ(c.GameTypeLBL, "CUSTOM");
     EXPECT_EQ(board.windowTitle(), "Zelpo Zavar Vuvudi 6.0 - CUSTOM PATTERN");
-    EXPECT_EQ(board.draw.MaxCallNumLBL, "60");
+    EXPECT_EQ(board.draw.MaxCallNumLBL, "60");  // 75 for the new game, less B's 15
     EXPECT_EQ(board.draw.NumberOFCallsLBL, "0");
-    EXPECT_EQ(board.draw.UncalledList().size(), 75u);  // B is shown not called, yet stays callable
+    EXPECT_EQ(board.draw.UncalledList().size(), 60u);  // B is shown not called, and is not
     EXPECT_EQ(shownCells(board.RedSquare), red);
     EXPECT_EQ(shownCells(board.RedSquare2), red);
     EXPECT_EQ(shownCells(c.Red), red);

@@ -57,7 +57,7 @@ TEST_F(BoardResets, ResetGameAppliesTheGameInPlayAgain) {
 
 // A closed chooser loads on the first touch and applies the game in play once before;
 // a custom game has no row, so its name box ends empty and the empty pattern follows.
-TEST_F(BoardResets, ResetGameWithTheChooserClosedOnACustomGamePlaysNoPattern) {
+TEST_F(BoardResets, ResetGameWithTheChooserClosedOnACustomGamePlaysItAgain) {
     t.files().write("CustomGames/Diagonal.txt", diagonal());
     apply("Diagonal");
     board.ResetGame_Click();  // the chooser still names the pattern
@@ -66,10 +66,10 @@ TEST_F(BoardResets, ResetGameWithTheChooserClosedOnACustomGamePlaysNoPattern) {
     closeChooser();
     call(4);
     board.ResetGame_Click();
-    EXPECT_EQ(board.GameChosenTXT, "NoPattern");
-    EXPECT_EQ(chooser().LoadGameNameTXT, "No Pattern Game");
+    EXPECT_EQ(board.GameChosenTXT, "CUSTOM");
+    EXPECT_EQ(chooser().LoadGameNameTXT, "Diagonal");
     EXPECT_EQ(board.draw.NumberOFCallsLBL, "0");
-    EXPECT_FALSE(Form::shown(board.CustomGamePatternLBL));
+    EXPECT_TRUE(Form::shown(board.CustomGamePatternLBL));
 }
 
 TEST_F(BoardResets, ResetEverythingClearsTheListAndTheAddOns) {
@@ -166,11 +166,12 @@ TEST_F(BoardResets, PatternMenuDrawsACustomGameAgainFromItsFile) {
     EXPECT_EQ(c.CustomGamePatternLBL->caption(), "Diagonal");
     EXPECT_EQ(shownCells(c.Red), CellSet::parse("0, 6, 12, 18, 24"));
 
-    // Closed, the chooser forgets the name: the custom game gives way to no pattern.
+    // Closed, the chooser finds the custom game in play by the board's banner.
     closeChooser();
     board.ChooseGamePatternButton_Click();
-    EXPECT_EQ(board.GameChosenTXT, "NoPattern");
-    EXPECT_TRUE(shownCells(board.RedSquare).empty());
+    EXPECT_EQ(board.GameChosenTXT, "CUSTOM");
+    EXPECT_EQ(shownCells(board.RedSquare), CellSet::parse("0, 6, 12, 18, 24"));
+    EXPECT_TRUE(t.messages.shown.empty());
 }
 
 TEST_F(BoardResets, PatternMenuReportsACustomPatternWhoseFileIsGone) {
