@@ -6,6 +6,7 @@
 #include "artwork/Artwork.h"
 #include "artwork/BoardArt.h"
 #include "artwork/PictureSets.h"
+#include "artwork/WildArt.h"
 #include "platform/widgets/ControlBuilders.h"
 #include "vuvudi75/Zavar75V3.h"
 
@@ -111,7 +112,8 @@ void Zavar75V3::buildSidebar() {
     // The start picture keeps this place free, right of its word "Press".
     BigShortCutSymbol = makeImage(CurrentNumberIMG, artwork::sizes::kKeyOverCurrentLeft, artwork::sizes::kKeyOverCurrentTop, 285, 345, "KeyC",
                                   [](QSize s) { return artwork::keyCap("C", s); });
-    WildNumCURRENTImg = makeImage(CurrentNumberIMG, 0, 0, 900, 900, "Wild", artwork::wildMark);
+    // Over the lower part of the current ball: at 600, 1680 on the side bar.
+    WildNumCURRENTImg = makeImage(CurrentNumberIMG, 480, 1560, 1290, 585, "Wild", artwork::wildBadge);
     LastNumberIMG = makeImage(NumberSidebar, 120, 2400, 2460, 1620, "PreviousReady",
                               [](QSize s) { return artwork::readyBall(s, "Previous Number"); });
     WildNumLASTIMG = makeImage(LastNumberIMG, 0, 0, 660, 660, "Wild", artwork::wildMark);
