@@ -108,7 +108,7 @@ QImage wildNumbersBackground(QSize size) {
     drawTitle(p, QRectF(w * 0.06, h * 0.04, w * 0.88, h * 0.15));
     const QRectF line(w * 0.08, h * 0.22, w * 0.84, h * 0.08);
     kit::drawFittedWords(p, line, QStringLiteral("The following numbers have been called."), Qt::white);
-    kit::drawPanel(p, QRectF(w * 0.02, h * 0.33, w * 0.96, h * 0.52));
+    kit::drawPanel(p, QRectF(w * 0.008, h * 0.32, w * 0.984, h * 0.47));
     return image;
 }
 

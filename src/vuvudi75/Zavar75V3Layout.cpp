@@ -240,10 +240,10 @@ void Zavar75V3::buildOptionBar() {
     ShowBigNumberButton =
         makeButton(bar, 2160, 120, 1920, 1470, "Show BIG Numbers", artwork::palette::kRoyal);
     CustomizeScreenButton = makeButton(bar, 2160, 1800, 1920, 1470, "Customize Screen", kTeal);
-    CallODDOnlyButton = makeButton(bar, 5040, 120, 1920, 960, "Call ODD Only", kAmber);
-    CallEvenOnlyButton = makeButton(bar, 5040, 1200, 1920, 960, "Call EVEN Only", kAmber);
+    CallODDOnlyButton = makeButton(bar, 5040, 120, 1920, 960, "Call only ODD #s", kAmber);
+    CallEvenOnlyButton = makeButton(bar, 5040, 1200, 1920, 960, "Call only EVEN #s", kAmber);
     RestoreAllNumbersButton = makeButton(bar, 5040, 2280, 1920, 1170, "Restore All #s", kCallGreen);
-    WildNumberButton = makeButton(bar, 7080, 120, 1920, 1470, "Wild Number Game", kPurple);
+    WildNumberButton = makeButton(bar, 7080, 120, 1920, 1470, "Wild Number", kPurple);
     CheckCardNumberButton = makeButton(bar, 7080, 1800, 1920, 1470, "Check Winning Card", kTeal);
     HelpButton = makeButton(bar, 9240, 120, 1920, 960, "Help!", artwork::palette::kRoyal);
     HideButton = makeButton(bar, 10080, 1200, 1080, 960, "Hide", QColor(0x55, 0x55, 0x60));
