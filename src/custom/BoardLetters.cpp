@@ -1,16 +1,17 @@
 #include "custom/BoardLetters.h"
 
-#include "platform/widgets/Form.h"
 #include "vuvudi75/Zavar75V3.h"
 
 namespace vuvudi::boardletters {
 
 bool outOfPlay(const Zavar75V3& board, int column) {
-    return Form::shown(board.excludedImage(1, column));
+    return board.draw.letterOut(column);
 }
 
+// The exclusion itself leaves the pool and the limit alone for a letter already out;
+// its displays are set either way.
 void takeOut(Zavar75V3& board, int column) {
-    if (!outOfPlay(board, column)) board.excludeLetter(column);
+    board.excludeLetter(column);
 }
 
 void giveBack(Zavar75V3& board, int column) {

@@ -14,7 +14,7 @@ class Zavar75V3;
 namespace boardletters {
 
 bool outOfPlay(const Zavar75V3& board, int column);
-// The board's exclusion, for a letter still in play only: the limit drops once.
+// The board's exclusion: the limit drops once, never again for a letter already out.
 void takeOut(Zavar75V3& board, int column);
 // The board's give-back, for a letter out of play only.
 void giveBack(Zavar75V3& board, int column);

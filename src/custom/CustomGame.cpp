@@ -122,13 +122,19 @@ void CustomGame::removeLetter(int column) {
 void CustomGame::callLetter(int column) {
     Zavar75V3& board = forms().get<Zavar75V3>();
     boardletters::giveBack(board, column);
-    boardLetterChanged(column, false);
+    grid.setColumnGrey(column, false);
+    for (int row = 0; row < 5; ++row) showCell(cellIndex(column, row));
+    showLetter(column, false);
     boardletters::editorMark(board, column) = QStringLiteral("OFF");
 }
 
+// A letter that comes back leaves a grey column blue; a column drawn with cells (a
+// loaded pattern calls the letter) keeps them.
 void CustomGame::boardLetterChanged(int column, bool out) {
-    grid.setColumnGrey(column, out);
-    for (int row = 0; row < 5; ++row) showCell(cellIndex(column, row));
+    if (out || grid.greyLetters().contains(column)) {
+        grid.setColumnGrey(column, out);
+        for (int row = 0; row < 5; ++row) showCell(cellIndex(column, row));
+    }
     showLetter(column, out);
 }
 

@@ -70,10 +70,13 @@ QString CustomGame::handedOverName() const {
 // caption, title and name, and every all-grey letter out of play. No new game starts.
 void CustomGame::closebutton_Click() {
     Zavar75V3& board = forms().get<Zavar75V3>();
+    // Read before the board moves the letters, which writes the grid's columns.
     const ColumnSet out = grid.greyLetters();
+    const CellSet drawn = grid.redCells();
     CellSet red;
-    for (int i : grid.redCells().cells())
+    for (int i : drawn.cells())
         if (!out.contains(cellColumn(i))) red.insert(i);
+    const QString name = handedOverName();
 
     // The board's own operations move the balls, the limit, the tiles and the toggles;
     // a letter that is out already stays out without lowering the limit again.
@@ -96,7 +99,6 @@ void CustomGame::closebutton_Click() {
     board.GameTittleBanner2->loadPicture(title);
     board.setWindowTitle(QString::fromUtf8(captions::kBoardCustom.data(), captions::kBoardCustom.size()));
     board.GameChosenTXT = QStringLiteral("CUSTOM");
-    const QString name = handedOverName();
     for (Label* label : {board.CustomGamePatternLBL, board.CustomGamePatternLBLBIGNUMBER}) {
         label->setCaption(name);
         label->show();
@@ -105,7 +107,7 @@ void CustomGame::closebutton_Click() {
 
     if (ChooseGame* chooser = forms().find<ChooseGame>()) {
         chooser->ResetRedBlocks();
-        for (int i : grid.redCells().cells()) chooser->Red[i]->show();
+        for (int i : drawn.cells()) chooser->Red[i]->show();
         for (int c = 0; c < 5; ++c) chooser->overlay(c)->setVisible(out.contains(c));
         chooser->GameTittleBanner2->loadPicture(title);
         chooser->GameTypeLBL = QStringLiteral("CUSTOM");

@@ -1,7 +1,9 @@
 // The board's letter toggles and its odd-only and even-only calling. The rules live
 // in CallRestrictions; these operations carry them out and bring every display of
 // the letter along.
+#include "custom/CustomGame.h"
 #include "platform/BallLabel.h"
+#include "platform/widgets/Forms.h"
 #include "platform/widgets/Services.h"
 #include "restrictions/CallRestrictions.h"
 #include "vuvudi75/Zavar75V3.h"
@@ -37,7 +39,11 @@ void Zavar75V3::callLetterAgain(int column) {
     checkForCalled(column);
 }
 
-void Zavar75V3::showLetterInEditor(int, bool) {}
+// An open editor's column and letter row follow; an editor that opens later reads the
+// board itself.
+void Zavar75V3::showLetterInEditor(int column, bool inPlay) {
+    if (CustomGame* editor = forms().find<CustomGame>()) editor->boardLetterChanged(column, !inPlay);
+}
 
 void Zavar75V3::checkForCalled(int column) {
     if (column < 0 || column > 4) return;

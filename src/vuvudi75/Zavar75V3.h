@@ -412,8 +412,7 @@ public:
     // again and the limit rises by 15 if the letter was counted out.
     void callLetterAgain(int column);
     // The custom pattern editor's grid column of a letter follows its exclusion (grey)
-    // and its give-back (not in the pattern). The editor is not part of the program
-    // yet; when it is, this loads it hidden on first use.
+    // and its give-back (not in the pattern), while the editor is open.
     void showLetterInEditor(int column, bool inPlay);
     void CallEvenOnlyButton_Click();
     void CallODDOnlyButton_Click();

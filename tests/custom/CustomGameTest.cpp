@@ -206,8 +206,8 @@ TEST_F(CustomFixture, CallOnALetterStillInPlayChangesOnlyTheEditor) {
 
 TEST_F(CustomFixture, TheChooserAndTheCardGeneratorOpenTheEditor) {
     t.files().write("CustomGames/GameList.txt", "A\r\nB\r\n");
-    board.excludeLetter(2);
     ChooseGame& c = chooser();
+    board.excludeLetter(2);
     c.Show();
     c.Red[3]->show();
     c.CreateCustomPatternButton_Click();
