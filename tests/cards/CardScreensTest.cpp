@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cards/CardTestSupport.h"
+#include "cards/CardTracking.h"
+#include "cards/TrackerTestSupport.h"
 #include "cards/DeleteGenCardWarning.h"
 #include "cards/MaxNumExceedWarn.h"
 #include "cards/PrintPatternV5.h"
+#include "patterns/PatternTestSupport.h"
 #include "support/WindowSupport.h"
 
 namespace vuvudi {
@@ -22,6 +27,52 @@ TEST(Screens, CardGeneratorAndItsWarnings) {
     test::saveScreen(t.forms().get<MaxNumExceedWarn>(), "MaxNumExceedWarn");
     test::saveScreen(t.forms().get<DeleteGenCardWarning>(), "DeleteGenCardWarning");
     EXPECT_FALSE(w.grab().isNull());
+}
+
+// The card tracker with a winning card (two lines drawn), a losing card, and prepared
+// for the Big T before a number is typed.
+struct TrackerScreens : test::PatternFixture {
+    void callCells(const char* cells) {
+        for (const std::string& ball : test::ballsOf(CellSet::parse(cells))) {
+            const auto& pool = board.draw.UncalledList();
+            const auto at = std::find(pool.begin(), pool.end(), ball);
+            ASSERT_NE(at, pool.end()) << ball;
+            t.random.script({(static_cast<double>(at - pool.begin()) + 0.5) / static_cast<double>(pool.size())});
+            board.CallANumberButton_Click();
+        }
+    }
+};
+
+TEST_F(TrackerScreens, CardTracker) {
+    const char* numbers[25] = {"3",  "11", "7",  "14", "1",  "22", "19", "27", "16", "30", "35", "41", "Free",
+                               "33", "44", "52", "60", "48", "56", "47", "66", "71", "63", "75", "68"};
+    std::string text;
+    for (const char* n : numbers) text += std::string(n) + "\r\n";
+    t.files().write("GeneratedCards/482913.txt", text);
+
+    apply("Big T Game");
+    board.CheckCardNumberButton_Click();
+    CardTracking& w = t.forms().get<CardTracking>();
+    test::saveScreen(w, "CardTracking-bigT-prepared");
+    callCells("0-4");
+    w.CardNumberTXT->setText("482913");
+    w.CheckCardButton_Click();
+    ASSERT_TRUE(Form::shown(w.NotAGoodZavar));
+    test::saveScreen(w, "CardTracking-loser");
+
+    // Row 3 and the diagonal from the top left, and a few more.
+    apply("Two Lines Anyway Game");
+    for (const char* ball : {"B7", "I27", "G48", "O63", "B3", "I19", "G56", "O68", "N41", "I22"}) {
+        const auto& pool = board.draw.UncalledList();
+        const auto at = std::find(pool.begin(), pool.end(), std::string(ball));
+        ASSERT_NE(at, pool.end()) << ball;
+        t.random.script({(static_cast<double>(at - pool.begin()) + 0.5) / static_cast<double>(pool.size())});
+        board.CallANumberButton_Click();
+    }
+    board.CheckCardNumberButton_Click();
+    w.CheckCardButton_Click();
+    ASSERT_TRUE(Form::shown(w.Winner));
+    test::saveScreen(w, "CardTracking-winner");
 }
 
 }  // namespace
