@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool cardNumber = CardNumberRegistry::isCardNumber(typed);
     if (!cardNumber) {
         FUZZ_CHECK(read.status == CardFileRead::Status::Missing, "a text that is no card number read a file");
-        FUZZ_CHECK(read.message == missingCardMessage(files.folder(), typed), "the missing-card message changed");
+        FUZZ_CHECK(read.message == missingCardMessage(files.folder(), typed),
+                   "the missing-card message changed");
     }
     if (typed == "314159" && content.size() <= 64 * 1024) {
         FUZZ_CHECK(read.status == CardFileRead::Status::Read, "the stored card was not read");
@@ -54,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_CHECK(card.calledCells().empty(), "cells marked without a card");
         }
         for (int i : card.calledCells().cells())
-            FUZZ_CHECK(i == kFreeCell || card.captionIsCalled(i), "a cell marked whose number was not called");
+            FUZZ_CHECK(i == kFreeCell || card.captionIsCalled(i),
+                       "a cell marked whose number was not called");
     }
     return 0;
 }

@@ -97,8 +97,8 @@ void CardTracking::buildControls() {
     // Enter in the box checks the card, as the Check Card button does.
     connect(CardNumberTXT, &QLineEdit::returnPressed, this, &CardTracking::CheckCardButton_Click);
 
-    CheckCardButton = makeImage(this, 120, 6360, 2310, 960, "CheckCard", artwork::checkCardButton,
-                                Qt::PointingHandCursor);
+    CheckCardButton =
+        makeImage(this, 120, 6360, 2310, 960, "CheckCard", artwork::checkCardButton, Qt::PointingHandCursor);
     connect(CheckCardButton, &Image::clicked, this, &CardTracking::CheckCardButton_Click);
     ExitButton = makeImage(this, 720, 7440, 1035, 885, "Exit", artwork::exitCross, Qt::PointingHandCursor);
     connect(ExitButton, &Image::clicked, this, &CardTracking::ExitButton_Click);
@@ -146,7 +146,8 @@ void CardTracking::ExitButton_Click() {
 bool CardTracking::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == CardNumberTXT && !key->text().isEmpty() && !CardNumberTXT_KeyPress(key->text().front()))
+        if (watched == CardNumberTXT && !key->text().isEmpty() &&
+            !CardNumberTXT_KeyPress(key->text().front()))
             return true;
         if (watched == Command1 && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             Command1_Click();
@@ -183,8 +184,8 @@ void CardTracking::CheckCardButton_Click() {
 void CardTracking::Command1_Click() {
     const BoardView board = readBoard();
     const std::string typed = CardNumberTXT->text().toStdString();
-    const OlderCheckOutcome outcome = olderCheck(card, windowTitle().toStdString(), typed, board,
-                                                             readTrackerCard(services_.folder, typed));
+    const OlderCheckOutcome outcome =
+        olderCheck(card, windowTitle().toStdString(), typed, board, readTrackerCard(services_.folder, typed));
     showCard();
     if (!outcome.loaded) showMessage(outcome.message);
 }

@@ -35,8 +35,8 @@ public:
 
     // ---- Controls -------------------------------------------------------------------------
     TrackerFrame* CardDemo;
-    std::array<Label*, 5> headers{};      // C1NumLBLB(0) .. C1NumLBLO(0)
-    std::array<Label*, kCells> cells{};   // by CellIndex; cells[12] is Card1Free
+    std::array<Label*, 5> headers{};                    // C1NumLBLB(0) .. C1NumLBLO(0)
+    std::array<Label*, kCells> cells{};                 // by CellIndex; cells[12] is Card1Free
     std::array<OverlayLine*, overlay::kCount> lines{};  // VerticalLine1 .. DiagonalLine2
     TextBox* CardNumberTXT;
     Image* CheckCardButton;

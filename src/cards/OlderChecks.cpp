@@ -99,7 +99,8 @@ void OlderChecks::applyMask(const OlderCheckRow& row, TrackerCard& card, CellSet
     const CellSet open = row.open(redSquare);
     for (int i = 0; i < kCells; ++i)
         if (!open.contains(i)) card.blank(i);
-    if (row.maskKind == OlderMask::FlyingKite) card.colours[kFreeCell] = {cellcolour::kButtonText, cellcolour::kCalled};
+    if (row.maskKind == OlderMask::FlyingKite)
+        card.colours[kFreeCell] = {cellcolour::kButtonText, cellcolour::kCalled};
 }
 
 void OlderChecks::CheckCurrentNumbersToWin(TrackerCard& card) {
@@ -138,7 +139,8 @@ void OlderChecks::Count1TheLines(TrackerCard& card, std::string_view caption) {
 void OlderChecks::orientationVerdict(const OlderCheckRow& row, TrackerCard& card) {
     bool win = false;
     if (const WinnerTest* test = WinnerTests::forKey(row.gameKey))
-        for (int k = 0; k < test->orientationCount; ++k) win = win || complete(card, test->orientations[k].cells);
+        for (int k = 0; k < test->orientationCount; ++k)
+            win = win || complete(card, test->orientations[k].cells);
     card.WinOrNotLBL = win ? kWinner : kNotAWinner;
 }
 
@@ -195,7 +197,7 @@ const PatternDisplay* OlderChecks::display(std::string_view operation) {
 }
 
 OlderCheckOutcome olderCheck(TrackerCard& card, std::string_view caption, std::string_view typed,
-                                 const BoardView& board, const CardFileRead& file) {
+                             const BoardView& board, const CardFileRead& file) {
     OlderCheckOutcome outcome;
     card.CopyCalledNumberList(board.calledList);
     card.prepareFor(board.gameKey, board.previewCells());

@@ -30,8 +30,8 @@ enum class OlderVerdict {
 
 // One row of the caption table, in the order the captions are compared.
 struct OlderCheckRow {
-    std::string_view title;    // follows "Zelpo Zavar Vuvudi - Card Tracker - "
-    std::string_view mask;     // the tracker's name for the mask; "" for none
+    std::string_view title;  // follows "Zelpo Zavar Vuvudi - Card Tracker - "
+    std::string_view mask;   // the tracker's name for the mask; "" for none
     OlderMask maskKind;
     std::string_view verdict;  // the tracker's name for the verdict
     OlderVerdict verdictKind;
@@ -104,6 +104,6 @@ struct OlderCheckOutcome {
 // frame's caption unchanged), and gives no verdict when no row has the caption or the
 // board plays a custom pattern: then neither banner is shown.
 OlderCheckOutcome olderCheck(TrackerCard& card, std::string_view caption, std::string_view typed,
-                                 const BoardView& board, const CardFileRead& file);
+                             const BoardView& board, const CardFileRead& file);
 
 }  // namespace vuvudi

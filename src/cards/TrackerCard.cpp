@@ -123,7 +123,8 @@ void TrackerCard::CheckTheCardForListMatches() {
 
 bool TrackerCard::captionIsCalled(int cell) const {
     const std::string& caption = captions[cell];
-    return !caption.empty() && std::find(CalledNumList.begin(), CalledNumList.end(), caption) != CalledNumList.end();
+    return !caption.empty() &&
+           std::find(CalledNumList.begin(), CalledNumList.end(), caption) != CalledNumList.end();
 }
 
 void TrackerCard::CheckToSeeIfTheFREEisNeeded() {

@@ -38,8 +38,12 @@ inline constexpr CellColours kBlankedCell{cellcolour::kBlanked, cellcolour::kBla
 // is 10 and DiagonalLine2 (B5 to O1) is 11.
 namespace overlay {
 inline constexpr int kCount = 12;
-constexpr int vertical(int column) { return column; }
-constexpr int horizontal(int row) { return 5 + row; }
+constexpr int vertical(int column) {
+    return column;
+}
+constexpr int horizontal(int row) {
+    return 5 + row;
+}
 inline constexpr int kDiagonal1 = 10;
 inline constexpr int kDiagonal2 = 11;
 // "VerticalLine1" .. "DiagonalLine2".

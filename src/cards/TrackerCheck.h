@@ -39,9 +39,9 @@ std::string missingCardMessage(const ProgramFolder& folder, std::string_view typ
 
 // What a check ended with.
 struct CheckOutcome {
-    bool loaded = false;            // the card file was read and put on the card
-    std::optional<Verdict> verdict; // the winner test's finding; none when no test ran
-    std::string message;            // the message to show when the card was not loaded
+    bool loaded = false;             // the card file was read and put on the card
+    std::optional<Verdict> verdict;  // the winner test's finding; none when no test ran
+    std::string message;             // the message to show when the card was not loaded
 };
 
 // The tracker's Check Card command, as a sequence of the card's operations. Every

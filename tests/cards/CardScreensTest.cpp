@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "cards/CardTestSupport.h"
 #include "cards/CardTracking.h"
-#include "cards/TrackerTestSupport.h"
 #include "cards/DeleteGenCardWarning.h"
 #include "cards/MaxNumExceedWarn.h"
 #include "cards/PrintPatternV5.h"
+#include "cards/TrackerWindowSupport.h"
 #include "patterns/PatternTestSupport.h"
 #include "support/WindowSupport.h"
 
@@ -31,17 +29,7 @@ TEST(Screens, CardGeneratorAndItsWarnings) {
 
 // The card tracker with a winning card (two lines drawn), a losing card, and prepared
 // for the Big T before a number is typed.
-struct TrackerScreens : test::PatternFixture {
-    void callCells(const char* cells) {
-        for (const std::string& ball : test::ballsOf(CellSet::parse(cells))) {
-            const auto& pool = board.draw.UncalledList();
-            const auto at = std::find(pool.begin(), pool.end(), ball);
-            ASSERT_NE(at, pool.end()) << ball;
-            t.random.script({(static_cast<double>(at - pool.begin()) + 0.5) / static_cast<double>(pool.size())});
-            board.CallANumberButton_Click();
-        }
-    }
-};
+using TrackerScreens = test::PatternFixture;
 
 TEST_F(TrackerScreens, CardTracker) {
     const char* numbers[25] = {"3",  "11", "7",  "14", "1",  "22", "19", "27", "16", "30", "35", "41", "Free",
@@ -54,7 +42,7 @@ TEST_F(TrackerScreens, CardTracker) {
     board.CheckCardNumberButton_Click();
     CardTracking& w = t.forms().get<CardTracking>();
     test::saveScreen(w, "CardTracking-bigT-prepared");
-    callCells("0-4");
+    test::callBalls(board, t.random, {"B1", "B2", "B3", "B4", "B5"});
     w.CardNumberTXT->setText("482913");
     w.CheckCardButton_Click();
     ASSERT_TRUE(Form::shown(w.NotAGoodZavar));
@@ -62,13 +50,7 @@ TEST_F(TrackerScreens, CardTracker) {
 
     // Row 3 and the diagonal from the top left, and a few more.
     apply("Two Lines Anyway Game");
-    for (const char* ball : {"B7", "I27", "G48", "O63", "B3", "I19", "G56", "O68", "N41", "I22"}) {
-        const auto& pool = board.draw.UncalledList();
-        const auto at = std::find(pool.begin(), pool.end(), std::string(ball));
-        ASSERT_NE(at, pool.end()) << ball;
-        t.random.script({(static_cast<double>(at - pool.begin()) + 0.5) / static_cast<double>(pool.size())});
-        board.CallANumberButton_Click();
-    }
+    test::callBalls(board, t.random, {"B7", "I27", "G48", "O63", "B3", "I19", "G56", "O68", "N41", "I22"});
     board.CheckCardNumberButton_Click();
     w.CheckCardButton_Click();
     ASSERT_TRUE(Form::shown(w.Winner));

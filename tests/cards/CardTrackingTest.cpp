@@ -10,6 +10,7 @@
 #include "cards/OverlayLine.h"
 #include "cards/TrackerFrame.h"
 #include "cards/TrackerTestSupport.h"
+#include "cards/TrackerWindowSupport.h"
 #include "patterns/PatternTestSupport.h"
 
 namespace vuvudi {
@@ -36,16 +37,9 @@ struct Tracker : test::PatternFixture {
         for (const std::string& item : items) text += item + "\r\n";
         t.files().write("GeneratedCards/" + number + ".txt", text);
     }
-    // Calls exactly the numbers of these cells of card 111111, whatever order the pool
-    // is in.
+    // Calls the numbers of these cells of card 111111.
     void callCells(const char* cells) {
-        for (const std::string& ball : test::ballsOf(CellSet::parse(cells))) {
-            const auto& pool = board.draw.UncalledList();
-            const auto at = std::find(pool.begin(), pool.end(), ball);
-            ASSERT_NE(at, pool.end()) << ball;
-            t.random.script({(static_cast<double>(at - pool.begin()) + 0.5) / static_cast<double>(pool.size())});
-            board.CallANumberButton_Click();
-        }
+        test::callBalls(board, t.random, test::ballsOf(CellSet::parse(cells)));
     }
     CardTracking& open() {
         board.CheckCardNumberButton_Click();

@@ -166,7 +166,8 @@ TEST(OlderChecks, PatternSizeByCaptionIsTheCataloguesSize) {
     int sized = 0;
     for (const BuiltInPattern& row : PatternCatalogue::all()) {
         SCOPED_TRACE(std::string(row.gameKey));
-        const std::optional<std::string> size = OlderChecks::patternSize(PatternCatalogue::trackerCaption(row));
+        const std::optional<std::string> size =
+            OlderChecks::patternSize(PatternCatalogue::trackerCaption(row));
         const bool unsized = row.gameKey == "BigT" || row.gameKey == "BigZ" || row.gameKey == "BigI" ||
                              row.gameKey == "FlyingKite" || !row.hasPatternSize();
         if (unsized) {
@@ -207,8 +208,10 @@ TEST(OlderChecks, PatternDisplaysOpenTheirCells) {
         EXPECT_EQ(OlderChecks::openCells(card), display.cells | CellSet::parse("12"));
     }
     const std::pair<const char*, const char*> unions[] = {
-        {"ShowTheCardTrackerBIGTPattern", "BigT"}, {"ShowTheCardTrackerFLYINGKITEPattern", "FlyingKite"},
-        {"ShowTheCardTrackerPictureFramePattern", "PictureFrame"}, {"ShowTheCardTrackerPitchFork", "Candles/PitchFork"},
+        {"ShowTheCardTrackerBIGTPattern", "BigT"},
+        {"ShowTheCardTrackerFLYINGKITEPattern", "FlyingKite"},
+        {"ShowTheCardTrackerPictureFramePattern", "PictureFrame"},
+        {"ShowTheCardTrackerPitchFork", "Candles/PitchFork"},
         {"ShowTheCardTrackerCheckeredBoardPattern", "Checkered"}};
     for (const auto& [operation, key] : unions)
         EXPECT_EQ(OlderChecks::display(operation)->cells, WinnerTests::forKey(key)->cells()) << operation;
@@ -216,7 +219,8 @@ TEST(OlderChecks, PatternDisplaysOpenTheirCells) {
     TrackerCard card;
     card.BlankEverythingOut();
     OlderChecks::MatchUpThePatternCard(card, PatternCatalogue::byKey("BigZ")->boardCells);
-    card.MatchUPTheCustomPatternBoardFROMBINGOFORMTOCardTracker(OlderChecks::display("ShowTheCardTrackerBIGZPattern")->cells);
+    card.MatchUPTheCustomPatternBoardFROMBINGOFORMTOCardTracker(
+        OlderChecks::display("ShowTheCardTrackerBIGZPattern")->cells);
     EXPECT_EQ(OlderChecks::openCells(card), CellSet::fromBits(~CellSet::parse("7, 11, 13, 17").bits()));
     OlderChecks::ResetCard(card);
     EXPECT_EQ(OlderChecks::openCells(card), CellSet::all());
@@ -256,7 +260,8 @@ TEST_F(OlderCheck, JudgesTheGameTheCaptionNames) {
     EXPECT_EQ(card.colours[1], kBlankedCell);
 
     // The next card has none of those numbers: no mark of the first survives.
-    const OlderCheckOutcome loss = check("BigX", "BIG X", CellSet::parse("0, 4, 6, 8, 16, 18, 20, 24, 1"), "222222");
+    const OlderCheckOutcome loss =
+        check("BigX", "BIG X", CellSet::parse("0, 4, 6, 8, 16, 18, 20, 24, 1"), "222222");
     ASSERT_TRUE(loss.loaded);
     EXPECT_EQ(card.NumOfCurrentCorrectTXT, "1");
     EXPECT_EQ(card.WinOrNotLBL, "Not A Good Zavar");
@@ -288,11 +293,8 @@ TEST_F(OlderCheck, WithoutAGameToJudgeNeitherBannerShows) {
         const char* title;
         const char* typed;
     } cases[] = {
-        {"BigX", "big x", "111111"},
-        {"NoPattern", "NO PATTERN", "111111"},
-        {"CUSTOM", "BIG X", "111111"},
-        {"BigX", "BIG X", "999999"},
-        {"BigX", "BIG X", "../111111"},
+        {"BigX", "big x", "111111"}, {"NoPattern", "NO PATTERN", "111111"}, {"CUSTOM", "BIG X", "111111"},
+        {"BigX", "BIG X", "999999"}, {"BigX", "BIG X", "../111111"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.title + " " + c.typed);

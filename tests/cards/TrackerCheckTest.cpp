@@ -81,7 +81,8 @@ TEST_F(TrackerCheck, MarksTheCalledNumbersWildOnesIncludedAndNeverTheCentre) {
     const CheckOutcome outcome = check("111111", board);
     ASSERT_TRUE(outcome.loaded);
     EXPECT_FALSE(outcome.verdict);
-    EXPECT_EQ(card.CalledNumList, (std::vector<std::string>{"1", "20", "75", "33", "b2", "3", "Free", "B01"}));
+    EXPECT_EQ(card.CalledNumList,
+              (std::vector<std::string>{"1", "20", "75", "33", "b2", "3", "Free", "B01"}));
     // "3" stands in the list as a bare number already, so cell 2 matches it too.
     EXPECT_EQ(card.calledCells(), CellSet::parse("0, 2, 19"));
     EXPECT_FALSE(card.Winner);
@@ -139,14 +140,16 @@ TEST_F(TrackerCheck, OnlyACardNumberNamesACardFile) {
     root.write("GeneratedCards/CardNumbersAlreadyGenerated.txt", "111111\r\n");
     fs::create_symlink(root.path() / "Secret.txt", root.path() / "GeneratedCards" / "666666.txt");
     for (const char* typed : {"", "12345", "1111111", "011111", "../Secret", "..\\Secret", "111111.txt",
-                              "11111*", "CardNumbersAlreadyGenerated", "111111/../111111", "\xef\xbc\x91" "11111",
+                              "11111*", "CardNumbersAlreadyGenerated", "111111/../111111",
+                              "\xef\xbc\x91"
+                              "11111",
                               "666666"}) {
         SCOPED_TRACE(typed);
         const CardFileRead read = readTrackerCard(folder, typed);
         EXPECT_EQ(read.status, CardFileRead::Status::Missing);
         EXPECT_TRUE(read.items.empty());
-        EXPECT_EQ(read.message, "File " + (root.path() / "GeneratedCards").string() + "/" + typed +
-                                    ".txt does not exist");
+        EXPECT_EQ(read.message,
+                  "File " + (root.path() / "GeneratedCards").string() + "/" + typed + ".txt does not exist");
     }
     EXPECT_EQ(readTrackerCard(folder, "111111").items, test::plainCardItems());
 }

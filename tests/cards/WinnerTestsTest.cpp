@@ -81,7 +81,8 @@ TEST(WinnerTests, EveryShapeWinsWhenCompleteAndLosesOneCellShort) {
             EXPECT_EQ(card.isCalled(kFreeCell), pattern.contains(kFreeCell));
 
             for (int missing : withoutCentre.cells()) {
-                TrackerCard shortCard = cardWithCalled(CellSet::fromBits(withoutCentre.bits() & ~(1u << missing)));
+                TrackerCard shortCard =
+                    cardWithCalled(CellSet::fromBits(withoutCentre.bits() & ~(1u << missing)));
                 shortCard.WinOrNotLBL = "Winner Or Not";
                 EXPECT_FALSE(WinnerTests::run(test, shortCard, {}).win) << "without cell " << missing;
                 EXPECT_FALSE(shortCard.Winner);
@@ -95,8 +96,8 @@ TEST(WinnerTests, EveryShapeWinsWhenCompleteAndLosesOneCellShort) {
 // A shape cell in any state but called counts as not called.
 TEST(WinnerTests, OnlyTheCalledColourCounts) {
     const WinnerTest& diamond = *WinnerTests::forKey("SmallDiamond");
-    for (CellColours state : {kAvailableCell, kBlankedCell, CellColours{0, cellcolour::kOutside},
-                              CellColours{0, 0x0000FE}}) {
+    for (CellColours state :
+         {kAvailableCell, kBlankedCell, CellColours{0, cellcolour::kOutside}, CellColours{0, 0x0000FE}}) {
         TrackerCard card = cardWithCalled(CellSet::parse("7, 11, 13, 17"));
         card.colours[13] = state;
         EXPECT_FALSE(WinnerTests::run(diamond, card, {}).win);
@@ -113,11 +114,11 @@ TEST(WinnerTests, LineGamesCountEveryCompleteLineThroughTheFreeCentre) {
     using namespace overlay;
     const LineCase cases[] = {
         {"", 0, {}},
-        {"2, 7, 17, 22", 1, {horizontal(2)}},     // row 3 by the centre
-        {"10, 11, 13, 14", 1, {vertical(2)}},     // column N by the centre
+        {"2, 7, 17, 22", 1, {horizontal(2)}},  // row 3 by the centre
+        {"10, 11, 13, 14", 1, {vertical(2)}},  // column N by the centre
         {"0, 6, 18, 24", 1, {kDiagonal1}},
         {"20-24", 1, {vertical(4)}},
-        {"19-23", 0, {}},                         // O1-O4 and G5: no line
+        {"19-23", 0, {}},  // O1-O4 and G5: no line
         {"0-4, 5, 10, 15, 20", 2, {vertical(0), horizontal(0)}},
         {"0-11, 13-24", 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
     };
