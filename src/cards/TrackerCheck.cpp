@@ -64,6 +64,9 @@ CheckOutcome checkCard(TrackerCard& card, const BoardView& board, const CardFile
     card.NumberList = file.items;
     card.PutNumbersOnCard();
     card.CheckForWinnerBanner();
+    // The older check names its card on the frame; this one leaves the frame unnamed,
+    // so it never names an earlier card.
+    card.CardDemoCaption = TrackerCard::kDesignFrameCaption;
     outcome.loaded = true;
 
     card.CheckForCalledNumbers();

@@ -42,7 +42,10 @@ TEST_F(TrackerScreens, CardTracker) {
     board.CheckCardNumberButton_Click();
     CardTracking& w = t.forms().get<CardTracking>();
     test::saveScreen(w, "CardTracking-bigT-prepared");
-    test::callBalls(board, t.random, {"B1", "B2", "B3", "B4", "B5"});
+    // One diagonal of the Big X: its line is drawn, the card does not win.
+    apply("Big X Game");
+    test::callBalls(board, t.random, {"B3", "I19", "G56", "O68", "B11"});
+    board.CheckCardNumberButton_Click();
     w.CardNumberTXT->setText("482913");
     w.CheckCardButton_Click();
     ASSERT_TRUE(Form::shown(w.NotAGoodZavar));

@@ -89,6 +89,16 @@ TEST_F(TrackerCheck, MarksTheCalledNumbersWildOnesIncludedAndNeverTheCentre) {
     EXPECT_FALSE(card.NotAGoodZavar) << "a game without a test shows no banner";
 }
 
+// The older check writes the number on the frame; a card loaded by this check must
+// not appear under it.
+TEST_F(TrackerCheck, TheFrameNeverNamesAnEarlierCard) {
+    card.CardDemoCaption = "C Number - 222222";
+    EXPECT_FALSE(check("999999", game("OneLine", {})).loaded);
+    EXPECT_EQ(card.CardDemoCaption, "C Number - 222222") << "the cells still show that card";
+    ASSERT_TRUE(check("111111", game("OneLine", {})).loaded);
+    EXPECT_EQ(card.CardDemoCaption, "C Number - ");
+}
+
 TEST_F(TrackerCheck, NoPatternIsJudgedByTheOneLineTest) {
     const CheckOutcome outcome = check("111111", game("NoPattern", CellSet::parse("0-4")));
     ASSERT_TRUE(outcome.verdict);
