@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const CardFileRead read = readTrackerCard(files.folder(), typed);
     const bool cardNumber = CardNumberRegistry::isCardNumber(typed);
     if (!cardNumber) {
-        FUZZ_CHECK(read.status == CardFileRead::Status::Missing, "a text that is no card number read a file");
+        FUZZ_CHECK(read.status == CardFileRead::Status::NotACardNumber,
+                   "a text that is no card number read a file");
         FUZZ_CHECK(read.message == missingCardMessage(files.folder(), typed),
                    "the missing-card message changed");
     }

@@ -29,7 +29,10 @@ CardFileRead readTrackerCard(const ProgramFolder& folder, std::string_view typed
     CardFileRead read;
     read.message = missingCardMessage(folder, typed);
     const std::optional<fs::path> file = cardFilePath(folder.path("\\GeneratedCards"), typed);
-    if (!file) return read;
+    if (!file) {
+        read.status = CardFileRead::Status::NotACardNumber;
+        return read;
+    }
     std::error_code ec;
     // A link could lead out of the folder: only a plain file is a card.
     const fs::file_status status = fs::symlink_status(*file, ec);

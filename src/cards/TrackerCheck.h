@@ -23,7 +23,9 @@ struct BoardView {
 
 // A card file as a check finds it.
 struct CardFileRead {
-    enum class Status { Read, Missing, Unreadable };
+    // A text that is no card number names no file at all; the caller is told the same
+    // as for a missing card.
+    enum class Status { Read, NotACardNumber, Missing, Unreadable };
     Status status = Status::Missing;
     std::vector<std::string> items;  // in file order, when read
     std::string message;             // what the caller is told otherwise

@@ -156,7 +156,8 @@ TEST_F(TrackerCheck, OnlyACardNumberNamesACardFile) {
                               "666666"}) {
         SCOPED_TRACE(typed);
         const CardFileRead read = readTrackerCard(folder, typed);
-        EXPECT_EQ(read.status, CardFileRead::Status::Missing);
+        EXPECT_EQ(read.status, std::string(typed) == "666666" ? CardFileRead::Status::Missing
+                                                              : CardFileRead::Status::NotACardNumber);
         EXPECT_TRUE(read.items.empty());
         EXPECT_EQ(read.message,
                   "File " + (root.path() / "GeneratedCards").string() + "/" + typed + ".txt does not exist");
