@@ -1,4 +1,5 @@
 // The editor's commands that reach the board: Randomize!, Reset Pattern, Cancel and Done.
+#include "cards/CardTracking.h"
 #include "custom/BoardLetters.h"
 #include "custom/CustomGame.h"
 #include "custom/CustomPatternStore.h"
@@ -103,7 +104,9 @@ void CustomGame::closebutton_Click() {
         label->setCaption(name);
         label->show();
     }
-    board.cardTracker.customCells = red;
+    // An open card tracker opens the pattern's cells now; a closed one reads the
+    // board's previews when it loads.
+    if (CardTracking* tracker = forms().find<CardTracking>()) tracker->openPatternCells(red);
 
     if (ChooseGame* chooser = forms().find<ChooseGame>()) {
         chooser->ResetRedBlocks();

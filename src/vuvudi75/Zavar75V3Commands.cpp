@@ -1,8 +1,6 @@
 // The board's wiring, and the commands whose main work lies in other windows (the
-// card tracker) or comes with the automatic caller. Where such a
-// window is not part of the program yet, its command does nothing, so every button
-// and key stays safe. The pattern menu, the game list and the resets have files of
-// their own.
+// restrictions, the card tracker) or comes with the automatic caller. The pattern
+// menu, the game list and the resets have files of their own.
 #include "app/HelpStuff.h"
 #include "platform/TextFiles.h"
 #include "platform/widgets/Forms.h"
@@ -79,9 +77,7 @@ void Zavar75V3::connectControls() {
     connect(AutoCall, &QTimer::timeout, this, &Zavar75V3::AutoCall_Timer);
 }
 
-// ---- Card check, help ----------------------------------------------------------------------------
-
-void Zavar75V3::CheckCardNumberButton_Click() {}
+// ---- Help ----------------------------------------------------------------------------
 
 void Zavar75V3::HelpButton_Click() {
     forms().get<HelpStuff>().Show();
