@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <set>
 
+#include "cards/CardTracking.h"
 #include "cards/PrintPatternV5.h"
+#include "cards/TrackerTestSupport.h"
+#include "cards/TrackerWindowSupport.h"
 #include "custom/PresetPatterns.h"
 #include "custom/CustomTestSupport.h"
 
@@ -258,6 +261,28 @@ TEST_F(CustomFixture, APatternAppliedByNameTakesItsGreyLettersOutOfPlay) {
     apply("None Out");
     EXPECT_EQ(board.draw.MaxCallNumLBL, "75");
     EXPECT_EQ(board.draw.UncalledList().size(), 75u);
+}
+
+TEST_F(CustomFixture, TheCardTrackerJudgesAHandedOverPattern) {
+    std::string card;
+    for (const std::string& item : test::plainCardItems()) card += item + "\r\n";
+    t.files().write("GeneratedCards/111111.txt", card);
+    CustomGame& e = editor();
+    click(e, CellSet::parse("0, 4, 20, 24"));
+    e.closebutton_Click();
+    test::processEvents();
+
+    auto check = [&] {
+        board.CheckCardNumberButton_Click();
+        CardTracking& w = t.forms().get<CardTracking>();
+        w.CardNumberTXT->setText("111111");
+        w.CheckCardButton_Click();
+        return Form::shown(w.Winner);
+    };
+    test::callBalls(board, t.random, test::ballsOf(CellSet::parse("0, 4, 20, 6")));
+    EXPECT_FALSE(check());
+    test::callBalls(board, t.random, test::ballsOf(CellSet::parse("24")));
+    EXPECT_TRUE(check());
 }
 
 TEST_F(CustomFixture, TheBoardsCustomNameReadsOnItsBanner) {
