@@ -50,9 +50,9 @@ QImage customEditorBackground(QSize size, double scale) {
     // Right-hand panel: saved patterns, then saving.
     const QRectF side = twips(scale, 10110, 60, 3180, 8040);
     kit::drawGradientPanel(p, side, top, bottom, 12, palette::kGold, 3);
-    kit::drawHeading(p, twips(scale, 10160, 110, 3080, 900), QStringLiteral("Your Custom Zavar Patterns"));
+    words(p, twips(scale, 10230, 160, 3015, 1080), QStringLiteral("Your Custom\nZavar Patterns"), palette::kGold);
     words(p, twips(scale, 10230, 1320, 3015, 480), QStringLiteral("Click on one to use or delete"));
-    kit::drawHeading(p, twips(scale, 10160, 4380, 3080, 420), QStringLiteral("Save Pattern"));
+    words(p, twips(scale, 10230, 4360, 3015, 440), QStringLiteral("Save Pattern"), palette::kGold);
     words(p, twips(scale, 10230, 4820, 3015, 290), QStringLiteral("1. Enter a name"));
     words(p, twips(scale, 10230, 5600, 3015, 360), QStringLiteral("2. Click SAVE."));
     return image;
@@ -97,6 +97,26 @@ QImage letterLight(QSize size, bool green) {
     p.setBrush(g);
     p.setPen(QPen(Qt::white, 1));
     p.drawRoundedRect(r, r.width() / 2, r.width() / 2);
+    return image;
+}
+
+QImage letterButton(const QString& words, const QString& widest, QSize size, const QColor& colour) {
+    // The widest words fix the size, so the five rows read alike.
+    QImage image = kit::transparentPicture(size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(image.rect()).adjusted(2, 2, -2, -2);
+    const double radius = std::min(r.height(), r.width()) * 0.25;
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, colour.lighter(140));
+    g.setColorAt(0.5, colour);
+    g.setColorAt(1, colour.darker(150));
+    p.setPen(QPen(palette::kGold, std::max(2.0, r.height() / 20)));
+    p.setBrush(g);
+    p.drawRoundedRect(r, radius, radius);
+    p.setFont(fittingFont(widest, r.adjusted(r.height() * 0.15, r.height() * 0.1, -r.height() * 0.15,
+                                             -r.height() * 0.1)));
+    drawOutlinedText(p, r, words);
     return image;
 }
 

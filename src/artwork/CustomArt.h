@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QRectF>
 #include <QSize>
@@ -19,6 +20,9 @@ QImage customCell(QSize size, int kind, bool freeSpace);
 
 // A column letter (0..4) over the grid.
 QImage customColumnLetter(QSize size, int column);
+
+// A button of a letter row, its words as large as the widest row's allow.
+QImage letterButton(const QString& words, const QString& widest, QSize size, const QColor& colour);
 
 // A small indicator bar: green (the letter is out) or red (it is called).
 QImage letterLight(QSize size, bool green);

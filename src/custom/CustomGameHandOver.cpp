@@ -98,6 +98,7 @@ void CustomGame::closebutton_Click() {
                                                            : QString::fromUtf8(kBlueCell.data(), kBlueCell.size());
     const auto title = services_.folder.path(std::string(kCustomTitlePicture));
     board.GameTittleBanner2->loadPicture(title);
+    board.GameTitleBannerBIGNumber->loadPicture(title);
     board.setWindowTitle(QString::fromUtf8(captions::kBoardCustom.data(), captions::kBoardCustom.size()));
     board.GameChosenTXT = QStringLiteral("CUSTOM");
     for (Label* label : {board.CustomGamePatternLBL, board.CustomGamePatternLBLBIGNUMBER}) {

@@ -82,9 +82,15 @@ void CustomGame::buildLetterRows() {
     for (int c = 0; c < 5; ++c) {
         const QString letter = QString("\"%1's\"").arg(kLetterNames[c]);
         const double top = 4200 + 600 * c;
-        removes[c] = makeButton(this, 120, top, 2250, 525, "Remove " + letter, kRoyal,
-                                QString("Remove") + kLetterNames[c]);
-        calls[c] = makeButton(this, 120, top, 2250, 525, "Call " + letter, kAmber, QString("Call") + kLetterNames[c]);
+        const QString widest = QStringLiteral("Remove \"O's\"");
+        removes[c] = makeImage(
+            this, 120, top, 2250, 525, QString("Remove") + kLetterNames[c],
+            [&](QSize s) { return artwork::letterButton("Remove " + letter, widest, s, kRoyal); },
+            Qt::PointingHandCursor);
+        calls[c] = makeImage(
+            this, 120, top, 2250, 525, QString("Call") + kLetterNames[c],
+            [&](QSize s) { return artwork::letterButton("Call " + letter, widest, s, kAmber); },
+            Qt::PointingHandCursor);
         ons[c] = makeImage(this, 2520, top + 120, 120, 240, "LightOn", [](QSize s) { return artwork::letterLight(s, true); });
         offs[c] = makeImage(this, 2520, top + 120, 120, 240, "LightOff",
                             [](QSize s) { return artwork::letterLight(s, false); });

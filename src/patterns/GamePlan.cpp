@@ -43,6 +43,8 @@ void planBuiltIn(GamePlan& plan, const BuiltInPattern& row, const GameRequest& r
 void planCustom(GamePlan& plan, CustomPattern pattern) {
     plan.branch = GamePlan::Branch::Custom;
     plan.titlePicture = std::string(kCustomTitlePicture);
+    // Both layouts: the custom name label lies on the big-number banner too.
+    plan.titleOnBigLayout = true;
     plan.boardCaption = std::string(captions::kBoardCustom);
     // A new game counts from every ball; the chooser then takes each all-grey letter out
     // through the board's exclusion, 15 off each. Without a new game the limit stays.

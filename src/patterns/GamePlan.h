@@ -33,9 +33,8 @@ struct GameRequest {
 //  2. Built-in only: hide the three custom-name labels (customNameLabel is
 //     empty), the seven example cards and the 50 board preview cells; hide the
 //     chooser's 25 cells.
-//  3. patternSize to the card tracker; the title picture (both board layouts for
-//     a built-in pattern, the normal layout only for a custom one) and the
-//     chooser's; boardCaption; trackerCaption; callLimit; clearLastBall.
+//  3. patternSize to the card tracker; the title picture (both board layouts)
+//     and the chooser's; boardCaption; trackerCaption; callLimit; clearLastBall.
 //  4. newGame: the board's new game (calls to 0, called list emptied, all 75
 //     balls back in ascending order, generator re-seeded, every letter called,
 //     overlays hidden, tiles to the view, reset pictures).

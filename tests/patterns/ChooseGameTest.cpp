@@ -190,7 +190,6 @@ TEST_F(ApplyingAGame, CustomPatternIsReadFromItsFileAndItsGreyLettersAreOutOfPla
     t.files().write("CustomGames/Diagonal.txt", diagonalPattern());
     apply("Big X Game");
     call(5);
-    const QString bigTitle = board.GameTitleBannerBIGNumber->picturePath();
 
     ASSERT_EQ(apply("Diagonal"), GamePlan::Branch::Custom);
     ChooseGame& c = chooser();
@@ -217,7 +216,8 @@ TEST_F(ApplyingAGame, CustomPatternIsReadFromItsFileAndItsGreyLettersAreOutOfPla
     EXPECT_EQ(board.CustomGamePatternLBL->caption(), "Diagonal");
     EXPECT_EQ(c.CustomGamePatternLBL->caption(), "Diagonal");
     EXPECT_EQ(board.GameTittleBanner2->picturePath(), test::shows(t, "\\GamePatternTitles\\Custom.bmp"));
-    EXPECT_EQ(board.GameTitleBannerBIGNumber->picturePath(), bigTitle);
+    // The custom name lies on the big-number banner too, so it shows the custom title.
+    EXPECT_EQ(board.GameTitleBannerBIGNumber->picturePath(), test::shows(t, "\\GamePatternTitles\\Custom.bmp"));
     EXPECT_EQ(c.GameInfoLBL->text(), "No description.");
     EXPECT_EQ(c.LoadGameNameTXT, "Diagonal");
 }

@@ -147,7 +147,7 @@ TEST_F(GamePlanTest, ACustomPatternIsReadFromItsFile) {
     EXPECT_EQ(p.boardCaption, "Zelpo Zavar Vuvudi 6.0 - CUSTOM PATTERN");
     EXPECT_FALSE(p.trackerCaption);
     EXPECT_EQ(p.titlePicture, "\\GamePatternTitles\\Custom.bmp");
-    EXPECT_FALSE(p.titleOnBigLayout);
+    EXPECT_TRUE(p.titleOnBigLayout);
     // A new game counts from every ball; the board's exclusion then takes 15 off for
     // each grey letter. Under the no-reset mark the limit of the game before stays.
     EXPECT_EQ(p.callLimit, "75");
