@@ -5,6 +5,7 @@
 #include "custom/CustomPatternStore.h"
 #include "patterns/ChooseGame.h"
 #include "patterns/CustomPatternFile.h"
+#include "patterns/FittedCaption.h"
 #include "patterns/PatternCatalogue.h"
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Services.h"
@@ -115,6 +116,7 @@ void CustomGame::closebutton_Click() {
         for (int c = 0; c < 5; ++c) chooser->overlay(c)->setVisible(out.contains(c));
         chooser->GameTittleBanner2->loadPicture(title);
         chooser->GameTypeLBL = QStringLiteral("CUSTOM");
+        setFittedCaption(chooser->GameInfoLBL, QString::fromUtf8(kNoDescription.data(), kNoDescription.size()), 18);
         chooser->CustomGamePatternLBL->setCaption(name);
         chooser->CustomGamePatternLBL->show();
         chooser->CustomBlock = board.CustomBlock;
