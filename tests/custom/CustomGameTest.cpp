@@ -234,6 +234,39 @@ TEST_F(CustomFixture, TheChooserAndTheCardGeneratorOpenTheEditor) {
     EXPECT_TRUE(Form::shown(&editor()));
 }
 
+TEST_F(CustomFixture, TheEditorsLetterRowsFollowTheBoard) {
+    CustomGame& e = editor();
+    board.excludeLetter(1);  // by the board's own toggle, the editor open
+    EXPECT_EQ(outInEditor(e), ColumnSet::parse("I"));
+    for (int i = 5; i < 10; ++i) EXPECT_TRUE(Form::shown(e.greyout[i])) << i;
+    board.callLetterAgain(1);
+    EXPECT_TRUE(outInEditor(e).empty());
+    for (int i = 5; i < 10; ++i) EXPECT_TRUE(Form::shown(e.blue[i])) << i;
+
+    // Matching: out when the board's sets 1 and 3 both show it out, or the column is grey.
+    struct Case {
+        const char* what;
+        bool set1Out, set3Out, greyColumn, out;
+    };
+    const Case cases[] = {{"both called", false, false, false, false},
+                          {"both out", true, true, false, true},
+                          {"sets disagree", false, true, false, false},
+                          {"grey column", false, false, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        board.setLetterToggle(1, 2, !c.set1Out);
+        board.setLetterToggle(3, 2, !c.set3Out);
+        e.boardLetterChanged(2, c.greyColumn);
+        // The opposite first, so the match must set it.
+        e.callButton(2)->setVisible(!c.out);
+        e.removeButton(2)->setVisible(c.out);
+        e.onLight(2)->setVisible(!c.out);
+        e.offLight(2)->setVisible(c.out);
+        e.MatchUpTheDoNotCallButtons();
+        EXPECT_EQ(outInEditor(e).contains(2), c.out);
+    }
+}
+
 TEST_F(CustomFixture, TheBoardsPatternMenuKeepsAHandedOverPattern) {
     CustomGame& e = editor();
     click(e, CellSet::parse("0, 6, 18"));
