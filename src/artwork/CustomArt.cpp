@@ -50,7 +50,8 @@ QImage customEditorBackground(QSize size, double scale) {
     // Right-hand panel: saved patterns, then saving.
     const QRectF side = twips(scale, 10110, 60, 3180, 8040);
     kit::drawGradientPanel(p, side, top, bottom, 12, palette::kGold, 3);
-    words(p, twips(scale, 10230, 160, 3015, 1080), QStringLiteral("Your Custom\nZavar Patterns"), palette::kGold);
+    words(p, twips(scale, 10230, 160, 3015, 1080), QStringLiteral("Your Custom\nZavar Patterns"),
+          palette::kGold);
     words(p, twips(scale, 10230, 1320, 3015, 480), QStringLiteral("Click on one to use or delete"));
     words(p, twips(scale, 10230, 4360, 3015, 440), QStringLiteral("Save Pattern"), palette::kGold);
     words(p, twips(scale, 10230, 4820, 3015, 290), QStringLiteral("1. Enter a name"));
@@ -114,15 +115,15 @@ QImage letterButton(const QString& words, const QString& widest, QSize size, con
     p.setPen(QPen(palette::kGold, std::max(2.0, r.height() / 20)));
     p.setBrush(g);
     p.drawRoundedRect(r, radius, radius);
-    p.setFont(fittingFont(widest, r.adjusted(r.height() * 0.15, r.height() * 0.1, -r.height() * 0.15,
-                                             -r.height() * 0.1)));
+    p.setFont(fittingFont(
+        widest, r.adjusted(r.height() * 0.15, r.height() * 0.1, -r.height() * 0.15, -r.height() * 0.1)));
     drawOutlinedText(p, r, words);
     return image;
 }
 
 QImage customSavedBackground(QSize size) {
-    return notice(size, QStringLiteral("Your Custom Game Has Been Saved!"), QStringLiteral("Press OK To Continue"),
-                  palette::kGreen);
+    return notice(size, QStringLiteral("Your Custom Game Has Been Saved!"),
+                  QStringLiteral("Press OK To Continue"), palette::kGreen);
 }
 
 QImage deleteConfirmBackground(QSize size) {

@@ -29,11 +29,16 @@ void follow(Zavar75V3& board, ColumnSet out) {
 
 QString& editorMark(Zavar75V3& board, int column) {
     switch (column) {
-        case 0: return board.DonotcallBtxt;
-        case 1: return board.DonotcallItxt;
-        case 2: return board.DonotcallNtxt;
-        case 3: return board.DonotcallGtxt;
-        default: return board.DonotcallOtxt;
+        case 0:
+            return board.DonotcallBtxt;
+        case 1:
+            return board.DonotcallItxt;
+        case 2:
+            return board.DonotcallNtxt;
+        case 3:
+            return board.DonotcallGtxt;
+        default:
+            return board.DonotcallOtxt;
     }
 }
 

@@ -94,9 +94,10 @@ void CustomGame::closebutton_Click() {
     }
     // What a later drawing of the custom game in play shows.
     for (int i = 0; i < 25; ++i)
-        board.CustomBlock[i] = out.contains(cellColumn(i)) ? QString::fromUtf8(kGreyCell.data(), kGreyCell.size())
-                               : red.contains(i)           ? QString::fromUtf8(kRedCell.data(), kRedCell.size())
-                                                           : QString::fromUtf8(kBlueCell.data(), kBlueCell.size());
+        board.CustomBlock[i] = out.contains(cellColumn(i))
+                                   ? QString::fromUtf8(kGreyCell.data(), kGreyCell.size())
+                               : red.contains(i) ? QString::fromUtf8(kRedCell.data(), kRedCell.size())
+                                                 : QString::fromUtf8(kBlueCell.data(), kBlueCell.size());
     const auto title = services_.folder.path(std::string(kCustomTitlePicture));
     board.GameTittleBanner2->loadPicture(title);
     board.GameTitleBannerBIGNumber->loadPicture(title);
@@ -116,7 +117,8 @@ void CustomGame::closebutton_Click() {
         for (int c = 0; c < 5; ++c) chooser->overlay(c)->setVisible(out.contains(c));
         chooser->GameTittleBanner2->loadPicture(title);
         chooser->GameTypeLBL = QStringLiteral("CUSTOM");
-        setFittedCaption(chooser->GameInfoLBL, QString::fromUtf8(kNoDescription.data(), kNoDescription.size()), 18);
+        setFittedCaption(chooser->GameInfoLBL,
+                         QString::fromUtf8(kNoDescription.data(), kNoDescription.size()), 18);
         chooser->CustomGamePatternLBL->setCaption(name);
         chooser->CustomGamePatternLBL->show();
         chooser->CustomBlock = board.CustomBlock;

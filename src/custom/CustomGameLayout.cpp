@@ -35,9 +35,9 @@ void CustomGame::buildControls() {
                       "it will turn red. You can also unselect it by clicking on it again. To remove a "
                       "column, see the options below. ",
                       11.25);
-    Label3 = helpText(this, 120, 2640, 3375, 1215,
-                      "You can also click RANDOMIZE to make a random pattern. When you are done, click DONE! ",
-                      11.25);
+    Label3 = helpText(
+        this, 120, 2640, 3375, 1215,
+        "You can also click RANDOMIZE to make a random pattern. When you are done, click DONE! ", 11.25);
     patternbanner = makeImage(this, 1320, 120, 2130, 420, "CustomGameBanner",
                               [](QSize s) { return artwork::banner("Custom Game", s); });
     buildGrid();
@@ -65,11 +65,11 @@ void CustomGame::buildGrid() {
         const double left = 3720 + 1080 * (i / 5), top = 1200 + 840 * (i % 5);
         const bool centre = i == kFreeCell;
         blue[i] = makeImage(
-            this, left, top, 1035, 855, "BlueCell", [centre](QSize s) { return artwork::customCell(s, 0, centre); },
-            Qt::PointingHandCursor);
+            this, left, top, 1035, 855, "BlueCell",
+            [centre](QSize s) { return artwork::customCell(s, 0, centre); }, Qt::PointingHandCursor);
         SelectedBlock[i] = makeImage(
-            this, left, top, 1035, 855, "RedCell", [centre](QSize s) { return artwork::customCell(s, 1, centre); },
-            Qt::PointingHandCursor);
+            this, left, top, 1035, 855, "RedCell",
+            [centre](QSize s) { return artwork::customCell(s, 1, centre); }, Qt::PointingHandCursor);
         greyout[i] = makeImage(this, left, top, 1035, 855, "GreyCell",
                                [](QSize s) { return artwork::customCell(s, 2, false); });
         connect(blue[i], &Image::clicked, this, [this, i] { blue_Click(i); });
@@ -91,7 +91,8 @@ void CustomGame::buildLetterRows() {
             this, 120, top, 2250, 525, QString("Call") + kLetterNames[c],
             [&](QSize s) { return artwork::letterButton("Call " + letter, widest, s, kAmber); },
             Qt::PointingHandCursor);
-        ons[c] = makeImage(this, 2520, top + 120, 120, 240, "LightOn", [](QSize s) { return artwork::letterLight(s, true); });
+        ons[c] = makeImage(this, 2520, top + 120, 120, 240, "LightOn",
+                           [](QSize s) { return artwork::letterLight(s, true); });
         offs[c] = makeImage(this, 2520, top + 120, 120, 240, "LightOff",
                             [](QSize s) { return artwork::letterLight(s, false); });
         connect(removes[c], &Image::clicked, this, [this, c] { removeLetter(c); });
@@ -141,7 +142,8 @@ Image* CustomGame::removeButton(int column) const {
 }
 
 Image* CustomGame::callButton(int column) const {
-    return std::array<Image*, 5>{YesCallBButton, YesCallIButton, YesCallNButton, YesCallGButton, YesCallOButton}
+    return std::array<Image*, 5>{YesCallBButton, YesCallIButton, YesCallNButton, YesCallGButton,
+                                 YesCallOButton}
         .at(column);
 }
 
@@ -150,11 +152,13 @@ Image* CustomGame::onLight(int column) const {
 }
 
 Image* CustomGame::offLight(int column) const {
-    return std::array<Image*, 5>{dontcallbOFF, dontcalliOFF, dontcallnOFF, dontcallgOFF, dontcalloOFF}.at(column);
+    return std::array<Image*, 5>{dontcallbOFF, dontcalliOFF, dontcallnOFF, dontcallgOFF, dontcalloOFF}.at(
+        column);
 }
 
 void CustomGame::paintEvent(QPaintEvent*) {
-    if (background_.size() != size()) background_ = artwork::customEditorBackground(size(), px(1500) / 1500.0);
+    if (background_.size() != size())
+        background_ = artwork::customEditorBackground(size(), px(1500) / 1500.0);
     QPainter p(this);
     p.drawImage(0, 0, background_);
 }

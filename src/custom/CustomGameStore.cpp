@@ -18,8 +18,9 @@ void CustomGame::CustomGameList_Click() {
         selected = selected <= 0 || selected >= static_cast<int>(count) - 1 ? -1 : selected - 1;
         if (selected >= static_cast<int>(savedPatterns.entries.size())) selected = -1;
     }
-    const QString name =
-        selected >= 0 ? QString::fromStdString(savedPatterns.entries.at(static_cast<size_t>(selected))) : QString();
+    const QString name = selected >= 0
+                             ? QString::fromStdString(savedPatterns.entries.at(static_cast<size_t>(selected)))
+                             : QString();
     PatternList.clear();
     LoadGameNameTXT = name;
     if (!name.isEmpty()) {

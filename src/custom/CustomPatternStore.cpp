@@ -22,7 +22,8 @@ CustomPatternStore::Outcome CustomPatternStore::save(const ProgramFolder& folder
     const auto file = CustomPatternFile::path(folder, name);
     if (!problem.empty() || !file) return {false, refusal(name, problem)};
     if (!LineWriter::write(*file, std::vector<std::string>(words.begin(), words.end())))
-        return {false, "The pattern \"" + std::string(name) + "\" could not be saved: its file cannot be written."};
+        return {false,
+                "The pattern \"" + std::string(name) + "\" could not be saved: its file cannot be written."};
 
     SavedPatternList updated = list;
     updated.add(name);
@@ -44,7 +45,8 @@ CustomPatternStore::Outcome CustomPatternStore::remove(const ProgramFolder& fold
     std::error_code error;
     std::filesystem::remove(*file, error);
     if (error)
-        return {false, "The pattern \"" + std::string(name) + "\" could not be deleted: " + error.message() + "."};
+        return {false,
+                "The pattern \"" + std::string(name) + "\" could not be deleted: " + error.message() + "."};
 
     SavedPatternList updated = list;
     updated.removeAll(name);

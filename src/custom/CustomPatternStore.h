@@ -32,13 +32,14 @@ public:
                         const CustomGrid::Words& words);
 
     // Deletes a listed pattern: its file and every entry of its name, then rewrites
-    // the list (without an empty last entry). A name that is not listed, or refused, changes nothing. A file that is
-    // already gone is no error; one that cannot be deleted keeps its entry.
+    // the list (without an empty last entry). A name that is not listed, or refused, changes nothing. A file
+    // that is already gone is no error; one that cannot be deleted keeps its entry.
     static Outcome remove(const ProgramFolder& folder, SavedPatternList& list, std::string_view name);
 
     // The lines of a pattern file as they stand, at most 25, without the empty piece
     // after the final CR LF; nullopt for a refused name or a missing file.
-    static std::optional<std::vector<std::string>> readLines(const ProgramFolder& folder, std::string_view name);
+    static std::optional<std::vector<std::string>> readLines(const ProgramFolder& folder,
+                                                             std::string_view name);
 };
 
 }  // namespace vuvudi

@@ -39,7 +39,8 @@ void DeletePatternConfirm::YesButton_Click() {
         SavedPatternList list = SavedPatternList::read(services_.folder);
         const auto deleted = CustomPatternStore::remove(services_.folder, list, name.toStdString());
         if (!deleted.done)
-            services_.messages.show(QString::fromStdString(deleted.message), QStringLiteral("Zelpo Zavar Vuvudi"));
+            services_.messages.show(QString::fromStdString(deleted.message),
+                                    QStringLiteral("Zelpo Zavar Vuvudi"));
         else if (ChooseGame* chooser = forms().find<ChooseGame>())
             chooser->SetupTheAlreadySavedGames();
     }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "custom/CustomSaved.h"
-#include "custom/DeletePatternConfirm.h"
 #include "custom/CustomTestSupport.h"
+#include "custom/DeletePatternConfirm.h"
 
 namespace vuvudi {
 namespace {
@@ -21,7 +21,8 @@ TEST_F(CustomFixture, SavingWritesThePatternListsItOnceAndClearsTheEditor) {
     e.CustomGameNameTXT->setText("Kite");
     e.SAVEPATTERNBUTTON_Click();
 
-    EXPECT_EQ(t.files().read("CustomGames/Kite.txt"), CustomFixture::patternFile(CellSet::parse("0, 6, 12, 18, 24")));
+    EXPECT_EQ(t.files().read("CustomGames/Kite.txt"),
+              CustomFixture::patternFile(CellSet::parse("0, 6, 12, 18, 24")));
     EXPECT_EQ(t.files().read(kList), "Star\r\nKite\r\n");
     EXPECT_EQ(e.CustomGameList->listCount(), 2);
     EXPECT_TRUE(c.CustomGameList.contains("Kite"));
@@ -66,7 +67,8 @@ TEST_F(CustomFixture, ANameThatCannotBeSavedKeepsTheDrawingAndEveryFile) {
 
 TEST_F(CustomFixture, SelectingASavedPatternLoadsItIntoTheGridOnly) {
     t.files().write(kList, "Odd\r\nMissing\r\n");
-    t.files().write("CustomGames/Odd.txt", "red\r\nRed\r\nblock\r\ngrey\r\ngrey\r\ngrey\r\ngrey\r\ngrey\r\ngrey\r\ngrey\r\n");
+    t.files().write("CustomGames/Odd.txt",
+                    "red\r\nRed\r\nblock\r\ngrey\r\ngrey\r\ngrey\r\ngrey\r\ngrey\r\ngrey\r\ngrey\r\n");
     call(3);
     const auto pool = board.draw.UncalledList();
     CustomGame& e = editor();

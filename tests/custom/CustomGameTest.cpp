@@ -7,8 +7,8 @@
 #include "cards/PrintPatternV5.h"
 #include "cards/TrackerTestSupport.h"
 #include "cards/TrackerWindowSupport.h"
-#include "custom/PresetPatterns.h"
 #include "custom/CustomTestSupport.h"
+#include "custom/PresetPatterns.h"
 
 namespace vuvudi {
 namespace {
@@ -28,7 +28,8 @@ bool poolHoldsACalledBall(const Zavar75V3& board) {
 
 int poolBallsOf(const Zavar75V3& board, char letter) {
     const auto& pool = board.draw.UncalledList();
-    return static_cast<int>(std::count_if(pool.begin(), pool.end(), [&](const std::string& b) { return b[0] == letter; }));
+    return static_cast<int>(
+        std::count_if(pool.begin(), pool.end(), [&](const std::string& b) { return b[0] == letter; }));
 }
 
 TEST_F(CustomFixture, OpeningTakesEachLetterFromTheBoardAndTouchesNothingThere) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "custom/CustomSaved.h"
-#include "custom/DeletePatternConfirm.h"
 #include "custom/CustomTestSupport.h"
+#include "custom/DeletePatternConfirm.h"
 
 namespace vuvudi {
 namespace {

@@ -16,7 +16,10 @@ struct CustomFixture : PatternFixture {
     static std::string patternFile(CellSet red, ColumnSet grey = {}) {
         std::string out;
         for (int i = 0; i < 25; ++i)
-            out += std::string(grey.contains(cellColumn(i)) ? "grey" : red.contains(i) ? "red" : "blue") + "\r\n";
+            out += std::string(grey.contains(cellColumn(i)) ? "grey"
+                               : red.contains(i)            ? "red"
+                                                            : "blue") +
+                   "\r\n";
         return out;
     }
     void savePatternFile(const std::string& name, CellSet red, ColumnSet grey = {}) {

@@ -22,7 +22,8 @@ TEST(PresetPatternsTest, TheTenPresetsAsTheEditorDrawsThem) {
         }
         EXPECT_EQ(presetByNumber(std::to_string(k + 1)), &cells);
     }
-    for (const char* other : {"", "0", "11", "01", " 1", "1 ", "one"}) EXPECT_EQ(presetByNumber(other), nullptr) << other;
+    for (const char* other : {"", "0", "11", "01", " 1", "1 ", "one"})
+        EXPECT_EQ(presetByNumber(other), nullptr) << other;
 }
 
 TEST(PresetPatternsTest, TenDrawsUseEveryPresetOnceThenANewCycleStarts) {
