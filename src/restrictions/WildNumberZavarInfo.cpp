@@ -22,7 +22,7 @@ void WildNumberZavarInfo::Form_Load() {
 }
 
 void WildNumberZavarInfo::OKButton_Click() {
-    forms().get<Zavar75V3>().WildNumberZavarGame();
+    if (auto* board = forms().find<Zavar75V3>()) board->WildNumberZavarGame();
     Unload();
 }
 

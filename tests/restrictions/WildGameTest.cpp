@@ -115,6 +115,18 @@ TEST_F(WildGame, TheCallKeyWorksWhileTheWildNumbersAreInFront) {
     EXPECT_NE(board.draw.NumberOFCallsLBL, before);
 }
 
+// A board opened later starts not armed, so nothing of the closed game stays open.
+TEST_F(WildGame, LeavingTheBoardClosesItsWildWindows) {
+    arm();
+    callBall("B13");
+    board.WildNumberButton_Click();
+    board.ExitButton_Click();
+    test::processEvents();
+    EXPECT_EQ(t.forms().find<ShowWildNumbers>(), nullptr);
+    EXPECT_EQ(t.forms().find<WildNumberZavarInfo>(), nullptr);
+    EXPECT_EQ(t.forms().find<Zavar75V3>(), nullptr);
+}
+
 // A game list entry marked "(W)" arms the game once its game is applied; moving on
 // to an unmarked entry disarms it.
 TEST_F(WildGame, AMarkedGameListEntryArmsItsGame) {
