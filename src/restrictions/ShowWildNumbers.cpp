@@ -49,8 +49,7 @@ void ShowWildNumbers::showBall(int index, const QString& ball) {
 }
 
 void ShowWildNumbers::keyPressEvent(QKeyEvent* event) {
-    if (auto* board = forms().find<Zavar75V3>(); board && !event->isAutoRepeat() && board->Form_KeyDown(event->key()))
-        return;
+    if (auto* board = forms().find<Zavar75V3>(); board && board->Form_KeyDown(event->key())) return;
     Form::keyPressEvent(event);
 }
 

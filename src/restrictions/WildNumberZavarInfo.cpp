@@ -1,5 +1,6 @@
 #include "restrictions/WildNumberZavarInfo.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "artwork/WildArt.h"
@@ -24,6 +25,11 @@ void WildNumberZavarInfo::Form_Load() {
 void WildNumberZavarInfo::OKButton_Click() {
     if (auto* board = forms().find<Zavar75V3>()) board->WildNumberZavarGame();
     Unload();
+}
+
+void WildNumberZavarInfo::keyPressEvent(QKeyEvent* event) {
+    if (auto* board = forms().find<Zavar75V3>(); board && board->Form_KeyDown(event->key())) return;
+    Form::keyPressEvent(event);
 }
 
 void WildNumberZavarInfo::paintEvent(QPaintEvent*) {

@@ -106,13 +106,17 @@ TEST_F(WildGame, AnArmedCallThatDrawsNothingStillCallsTheDigit) {
     EXPECT_TRUE(badge());
 }
 
-TEST_F(WildGame, TheCallKeyWorksWhileTheWildNumbersAreInFront) {
-    arm();
-    callBall("B13");
-    const std::string before = board.draw.NumberOFCallsLBL;
+TEST_F(WildGame, TheCallKeyWorksWhileEitherWildWindowIsInFront) {
     board.shortcuts.ShortCutTXT[ShortcutKeys::CallANumber] = "C";
+    board.WildNumberButton_Click();
+    QTest::keyClick(t.forms().find<WildNumberZavarInfo>(), Qt::Key_C);
+    EXPECT_EQ(board.draw.NumberOFCallsLBL, "1");
+    EXPECT_EQ(board.draw.CalledList().size(), 1u);  // not armed yet: an ordinary call
+    t.forms().get<WildNumberZavarInfo>().OKButton_Click();
+    test::processEvents();
+    callBall("B13");
     QTest::keyClick(shown(), Qt::Key_C);
-    EXPECT_NE(board.draw.NumberOFCallsLBL, before);
+    EXPECT_EQ(board.draw.NumberOFCallsLBL, "3");
 }
 
 // A board opened later starts not armed, so nothing of the closed game stays open.
