@@ -37,6 +37,7 @@ void Zavar75V3::callLetterAgain(int column) {
     checkForCalled(column);
 }
 
+// The custom pattern editor fills this in: its grid column turns grey or blue.
 void Zavar75V3::showLetterInEditor(int, bool) {}
 
 void Zavar75V3::checkForCalled(int column) {

@@ -111,6 +111,13 @@ TEST_F(LetterToggles, PatternLetterAndHandExclusionThroughTheResets) {
     board.donotcallgbutton_Click();
     EXPECT_EQ(board.draw.MaxCallNumLBL, "30");  // the restore keeps the limit, G counts off it
     EXPECT_EQ(board.draw.UncalledList().size(), 60u);
+
+    board.ResetEverythingButton_Click();  // the game without pattern: every letter in play
+    EXPECT_EQ(board.draw.MaxCallNumLBL, "75");
+    EXPECT_EQ(board.draw.UncalledList().size(), 75u);
+    for (int set = 1; set <= 3; ++set) EXPECT_TRUE(excludedLetters(board, set).empty());
+    board.donotcallgbutton_Click();
+    EXPECT_EQ(board.draw.MaxCallNumLBL, "60");
 }
 
 // A custom pattern applied by name shows its all-grey letter out of play but leaves
