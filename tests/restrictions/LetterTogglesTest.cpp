@@ -133,7 +133,9 @@ TEST_F(LetterToggles, ACustomGreyLetterCalledAgainKeepsEachBallOnce) {
 
     click(board.YesCallBButton2);
     EXPECT_EQ(board.draw.UncalledList().size(), 75u);
-    EXPECT_EQ(std::set<std::string>(board.draw.UncalledList().begin(), board.draw.UncalledList().end()).size(), 75u);
+    EXPECT_EQ(
+        std::set<std::string>(board.draw.UncalledList().begin(), board.draw.UncalledList().end()).size(),
+        75u);
     EXPECT_EQ(board.draw.MaxCallNumLBL, "60");
     EXPECT_TRUE(excludedLetters(board, 1).empty());
 

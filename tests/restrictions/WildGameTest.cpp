@@ -134,7 +134,8 @@ TEST_F(WildGame, LeavingTheBoardClosesItsWildWindows) {
 // A game list entry marked "(W)" arms the game once its game is applied; moving on
 // to an unmarked entry disarms it.
 TEST_F(WildGame, AMarkedGameListEntryArmsItsGame) {
-    board.applyGameListEffect(board.gameList.loadEntries({"(W)Full Card Game", "Big X Game", "(W)(NR)Full Card Game"}));
+    board.applyGameListEffect(
+        board.gameList.loadEntries({"(W)Full Card Game", "Big X Game", "(W)(NR)Full Card Game"}));
     EXPECT_EQ(board.WildNumberLBL, "ON");
     board.draw.refillPool();
     callBall("O70");
