@@ -147,6 +147,10 @@ TEST_F(WildGame, AMarkedGameListEntryArmsItsGame) {
     arm();
     board.NextGameGoButton_Click();  // "(W)(NR)": armed again, and the calls stand
     EXPECT_EQ(board.WildNumberLBL, "ON");
+    board.CallANumberButton_Click();
+    EXPECT_EQ(board.WildNumberLBL, "OFF");
+    board.NextGameGoButton_Click();  // past the last entry: its mark still arms
+    EXPECT_EQ(board.WildNumberLBL, "ON");
 }
 
 // "(W)(NR)Full Card Game" stays whole on the board's next-game banner.
