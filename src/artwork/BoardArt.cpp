@@ -290,7 +290,8 @@ QImage letterToggle(int column, QSize size, bool called) {
                          called ? Qt::white : QColor(0xc8, 0xc8, 0xc8));
     if (wide) {
         // One size for every letter's words, the widest setting it.
-        const QRectF words(letterRect.right() + 4, r.top() + 3, r.right() - letterRect.right() - 10, r.height() - 6);
+        const QRectF words(letterRect.right() + 4, r.top() + 3, r.right() - letterRect.right() - 10,
+                           r.height() - 6);
         const int flags = Qt::AlignLeft | Qt::AlignVCenter;
         p.setFont(fittingFont("Remove G's", words, true, "Liberation Sans", flags));
         drawOutlinedText(p, words, (called ? "Remove " : "Call ") + letter + "'s",

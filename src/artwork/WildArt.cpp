@@ -36,7 +36,8 @@ void drawTitle(QPainter& p, const QRectF& band) {
     const double starSide = band.height();
     drawStar(p, QRectF(band.left(), band.top(), starSide, starSide));
     drawStar(p, QRectF(band.right() - starSide, band.top(), starSide, starSide));
-    const QRectF words = band.adjusted(starSide * 1.15, band.height() * 0.08, -starSide * 1.15, -band.height() * 0.08);
+    const QRectF words =
+        band.adjusted(starSide * 1.15, band.height() * 0.08, -starSide * 1.15, -band.height() * 0.08);
     kit::drawFittedWords(p, words, QStringLiteral("Wild Number Zavar"), palette::kGold);
 }
 

@@ -20,8 +20,9 @@ constexpr double kBallPoints = 65.25;
 ShowWildNumbers::ShowWildNumbers(Services& services) : Form(services, kFormName) {
     setWindowTitle(kCaption);
     setFixedSingleBorder();
-    static const double places[10][2] = {{360, 2640},  {3120, 2640}, {6000, 2640}, {8880, 2640}, {360, 4320},
-                                         {3120, 4320}, {6000, 4320}, {8880, 4320}, {3120, 5880}, {6000, 5880}};
+    static const double places[10][2] = {{360, 2640},  {3120, 2640}, {6000, 2640}, {8880, 2640},
+                                         {360, 4320},  {3120, 4320}, {6000, 4320}, {8880, 4320},
+                                         {3120, 5880}, {6000, 5880}};
     for (int i = 0; i < 10; ++i) {
         Label* label = makeLabel(this, places[i][0], places[i][1], 2295, 1335, "", kBallPoints);
         label->setFont(vbFont(QStringLiteral("Times New Roman"), kBallPoints, true));
@@ -49,8 +50,7 @@ void ShowWildNumbers::showBall(int index, const QString& ball) {
 }
 
 void ShowWildNumbers::keyPressEvent(QKeyEvent* event) {
-    if (auto* board = forms().find<Zavar75V3>(); board && !event->isAutoRepeat() && board->Form_KeyDown(event->key()))
-        return;
+    if (auto* board = forms().find<Zavar75V3>(); board && board->Form_KeyDown(event->key())) return;
     Form::keyPressEvent(event);
 }
 

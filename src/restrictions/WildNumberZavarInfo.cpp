@@ -1,5 +1,6 @@
 #include "restrictions/WildNumberZavarInfo.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "artwork/WildArt.h"
@@ -22,8 +23,13 @@ void WildNumberZavarInfo::Form_Load() {
 }
 
 void WildNumberZavarInfo::OKButton_Click() {
-    forms().get<Zavar75V3>().WildNumberZavarGame();
+    if (auto* board = forms().find<Zavar75V3>()) board->WildNumberZavarGame();
     Unload();
+}
+
+void WildNumberZavarInfo::keyPressEvent(QKeyEvent* event) {
+    if (auto* board = forms().find<Zavar75V3>(); board && board->Form_KeyDown(event->key())) return;
+    Form::keyPressEvent(event);
 }
 
 void WildNumberZavarInfo::paintEvent(QPaintEvent*) {

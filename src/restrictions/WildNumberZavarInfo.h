@@ -22,6 +22,8 @@ public:
     Image* OKButton;
 
 protected:
+    // A call made while the window is open is an ordinary call: the board's keys work.
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -33,7 +33,8 @@ std::vector<std::string> GetWildNumber(const DrawState& draw) {
     const std::optional<char> digit = digitOf(draw.CurrentNumberLBL);
     if (!digit) return list;
     for (std::string& ball : WildGroup(*digit))
-        if (!draw.letterOut(letterIndex(ball.front())) && draw.isCalled(ball)) list.push_back(std::move(ball));
+        if (!draw.letterOut(letterIndex(ball.front())) && draw.isCalled(ball))
+            list.push_back(std::move(ball));
     return list;
 }
 

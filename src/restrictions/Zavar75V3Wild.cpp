@@ -47,4 +47,9 @@ void Zavar75V3::CopyWildNumbersToBigWindows() {
     for (int i = 0; i < count; ++i) window.showBall(i, WildList[i]);
 }
 
+void Zavar75V3::closeWildWindows() {
+    if (auto* info = forms().find<WildNumberZavarInfo>()) info->Unload();
+    if (auto* numbers = forms().find<ShowWildNumbers>()) numbers->Unload();
+}
+
 }  // namespace vuvudi

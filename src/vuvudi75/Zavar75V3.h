@@ -419,6 +419,8 @@ public:
     // Lists the wild balls called and shows them large.
     void GetWildNumber();
     void CopyWildNumbersToBigWindows();
+    // The wild-number windows belong to the game on this board and close with it.
+    void closeWildWindows();
     // Arms the wild-number game: the next call fixes the wild digit.
     void WildNumberZavarGame();
     // Arms it only when the marker text of the game list entry carries the wild mark.

@@ -204,7 +204,8 @@ void Zavar75V3::buildBigBallBanner() {
     BigShortCutSymbolIMG = makeImage(CurrentNumberIMGBIG, artwork::sizes::kKeyOverBigLeft, artwork::sizes::kKeyOverBigTop, 885, 735,
                                      "KeyTileC",
                                      [](QSize s) { return artwork::keyCap("C", s); });
-    WildNumCURRENTImg2 = makeImage(CurrentNumberIMGBIG, 120, 120, 1200, 1200, "Wild", artwork::wildMark);
+    // The same badge as the normal layout's, below the ball, clear of the number.
+    WildNumCURRENTImg2 = makeImage(CurrentNumberIMGBIG, 120, 2940, 1935, 585, "Wild", artwork::wildBadge);
     LastNumberIMGBIG = makeImage(BigNumberBannerBack, 6120, 0, 5150, 3660, "PreviousReady",
                                  [](QSize s) { return artwork::readyBall(s, "Previous Number"); });
     WildNumLASTIMG2 = makeImage(LastNumberIMGBIG, 120, 120, 1200, 1200, "Wild", artwork::wildMark);

@@ -42,8 +42,9 @@ struct RestrictionsFixture : PatternFixture {
         return numbers;
     }
     int poolBallsOf(int column) const {
-        return static_cast<int>(std::count_if(board.draw.UncalledList().begin(), board.draw.UncalledList().end(),
-                                              [column](const std::string& b) { return b.front() == kLetters[column]; }));
+        return static_cast<int>(
+            std::count_if(board.draw.UncalledList().begin(), board.draw.UncalledList().end(),
+                          [column](const std::string& b) { return b.front() == kLetters[column]; }));
     }
 };
 

@@ -34,6 +34,7 @@ TEST_P(PoolAfterSteps, HoldsWhatTheStepsLeave) {
     game.expectConsistent();
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Restrictions, PoolAfterSteps,
     ::testing::Values(
@@ -65,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         PoolCase{"call N40; out B; even; restore", 75, 0, "60", ""},
         // A pattern that leaves a letter out, another taken out by hand, then a reset.
         PoolCase{"pattern N 60; call B2; out G; new; limit 60; pattern N 60; out G", 45, 0, "45", "NG"}));
+// clang-format on
 
 TEST(Exclusion, UnsetLimitReadsAsNothingAndGoesBelowIt) {
     ScriptedGame game;

@@ -111,6 +111,37 @@ TEST_F(LetterToggles, PatternLetterAndHandExclusionThroughTheResets) {
     board.donotcallgbutton_Click();
     EXPECT_EQ(board.draw.MaxCallNumLBL, "30");  // the restore keeps the limit, G counts off it
     EXPECT_EQ(board.draw.UncalledList().size(), 60u);
+
+    board.ResetEverythingButton_Click();  // the game without pattern: every letter in play
+    EXPECT_EQ(board.draw.MaxCallNumLBL, "75");
+    EXPECT_EQ(board.draw.UncalledList().size(), 75u);
+    for (int set = 1; set <= 3; ++set) EXPECT_TRUE(excludedLetters(board, set).empty());
+    board.donotcallgbutton_Click();
+    EXPECT_EQ(board.draw.MaxCallNumLBL, "60");
+}
+
+// A custom pattern applied by name shows its all-grey letter out of play but leaves
+// its balls drawable: calling it again adds no ball twice and counts nothing back.
+TEST_F(LetterToggles, ACustomGreyLetterCalledAgainKeepsEachBallOnce) {
+    std::string words;
+    for (int i = 0; i < 25; ++i) words += std::string(i < 5 ? "grey" : "blue") + "\r\n";
+    t.files().write("CustomGames/NoBs.txt", words);
+    apply("Big X Game");
+    ASSERT_EQ(apply("NoBs"), GamePlan::Branch::Custom);
+    ASSERT_EQ(excludedLetters(board, 2).letters(), "B");
+    EXPECT_EQ(board.draw.MaxCallNumLBL, "60");
+
+    click(board.YesCallBButton2);
+    EXPECT_EQ(board.draw.UncalledList().size(), 75u);
+    EXPECT_EQ(
+        std::set<std::string>(board.draw.UncalledList().begin(), board.draw.UncalledList().end()).size(),
+        75u);
+    EXPECT_EQ(board.draw.MaxCallNumLBL, "60");
+    EXPECT_TRUE(excludedLetters(board, 1).empty());
+
+    click(board.donotcallBbutton3);  // now it is counted out, once
+    EXPECT_EQ(board.draw.UncalledList().size(), 60u);
+    EXPECT_EQ(board.draw.MaxCallNumLBL, "45");
 }
 
 TEST_F(LetterToggles, TilesFollowTheCalledView) {

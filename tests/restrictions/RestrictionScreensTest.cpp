@@ -37,6 +37,8 @@ TEST_F(RestrictionScreens, LettersOutOddOnlyAndTheWildWindows) {
     ASSERT_NE(wild, nullptr);
     test::saveScreen(*wild, "ShowWildNumbers");
     EXPECT_TRUE(Form::shown(board.WildNumCURRENTImg));
+    board.ShowBigNumberButton_Click();
+    test::saveScreen(board, "Zavar75V3-wild-call-big");
 }
 
 }  // namespace

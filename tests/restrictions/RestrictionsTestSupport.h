@@ -45,19 +45,28 @@ struct ScriptedGame {
             std::string verb, what, extra;
             words >> verb >> what >> extra;
             const int column = what.empty() ? -1 : letterIndex(what.front());
-            if (verb == "call") call(what);
-            else if (verb == "out") restrictions::excludeLetter(draw, column);
-            else if (verb == "back") restrictions::giveBackLetter(draw, column, random);
+            if (verb == "call")
+                call(what);
+            else if (verb == "out")
+                restrictions::excludeLetter(draw, column);
+            else if (verb == "back")
+                restrictions::giveBackLetter(draw, column, random);
             else if (verb == "pattern") {
                 draw.MaxCallNumLBL = extra;
                 draw.removeLetterFromPool(column);
                 draw.setLetterOut(column, true);
-            } else if (verb == "limit") draw.MaxCallNumLBL = what;
-            else if (verb == "odd") restrictions::keepParity(draw, restrictions::Parity::Odd);
-            else if (verb == "even") restrictions::keepParity(draw, restrictions::Parity::Even);
-            else if (verb == "new") draw.newGame(random);
-            else if (verb == "restore") draw.restoreAllNumbers(random);
-            else if (!verb.empty()) FAIL() << "unknown step " << step;
+            } else if (verb == "limit")
+                draw.MaxCallNumLBL = what;
+            else if (verb == "odd")
+                restrictions::keepParity(draw, restrictions::Parity::Odd);
+            else if (verb == "even")
+                restrictions::keepParity(draw, restrictions::Parity::Even);
+            else if (verb == "new")
+                draw.newGame(random);
+            else if (verb == "restore")
+                draw.restoreAllNumbers(random);
+            else if (!verb.empty())
+                FAIL() << "unknown step " << step;
         }
     }
 
@@ -74,12 +83,14 @@ struct ScriptedGame {
     void expectConsistent() const {
         const auto& pool = draw.UncalledList();
         const auto& called = draw.CalledList();
-        EXPECT_EQ(std::set<std::string>(pool.begin(), pool.end()).size(), pool.size()) << "a ball twice in the pool";
+        EXPECT_EQ(std::set<std::string>(pool.begin(), pool.end()).size(), pool.size())
+            << "a ball twice in the pool";
         EXPECT_EQ(std::set<std::string>(called.begin(), called.end()).size(), called.size())
             << "a ball called twice";
         for (const std::string& ball : pool) {
             EXPECT_FALSE(draw.isCalled(ball)) << ball << " is called and still drawable";
-            EXPECT_FALSE(draw.letterOut(letterIndex(ball.front()))) << ball << " drawable while its letter is out";
+            EXPECT_FALSE(draw.letterOut(letterIndex(ball.front())))
+                << ball << " drawable while its letter is out";
         }
         EXPECT_LE(draw.callLimit(), kBalls75);
     }

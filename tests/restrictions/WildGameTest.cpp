@@ -106,19 +106,36 @@ TEST_F(WildGame, AnArmedCallThatDrawsNothingStillCallsTheDigit) {
     EXPECT_TRUE(badge());
 }
 
-TEST_F(WildGame, TheCallKeyWorksWhileTheWildNumbersAreInFront) {
+TEST_F(WildGame, TheCallKeyWorksWhileEitherWildWindowIsInFront) {
+    board.shortcuts.ShortCutTXT[ShortcutKeys::CallANumber] = "C";
+    board.WildNumberButton_Click();
+    QTest::keyClick(t.forms().find<WildNumberZavarInfo>(), Qt::Key_C);
+    EXPECT_EQ(board.draw.NumberOFCallsLBL, "1");
+    EXPECT_EQ(board.draw.CalledList().size(), 1u);  // not armed yet: an ordinary call
+    t.forms().get<WildNumberZavarInfo>().OKButton_Click();
+    test::processEvents();
+    callBall("B13");
+    QTest::keyClick(shown(), Qt::Key_C);
+    EXPECT_EQ(board.draw.NumberOFCallsLBL, "3");
+}
+
+// A board opened later starts not armed, so nothing of the closed game stays open.
+TEST_F(WildGame, LeavingTheBoardClosesItsWildWindows) {
     arm();
     callBall("B13");
-    const std::string before = board.draw.NumberOFCallsLBL;
-    board.shortcuts.ShortCutTXT[ShortcutKeys::CallANumber] = "C";
-    QTest::keyClick(shown(), Qt::Key_C);
-    EXPECT_NE(board.draw.NumberOFCallsLBL, before);
+    board.WildNumberButton_Click();
+    board.ExitButton_Click();
+    test::processEvents();
+    EXPECT_EQ(t.forms().find<ShowWildNumbers>(), nullptr);
+    EXPECT_EQ(t.forms().find<WildNumberZavarInfo>(), nullptr);
+    EXPECT_EQ(t.forms().find<Zavar75V3>(), nullptr);
 }
 
 // A game list entry marked "(W)" arms the game once its game is applied; moving on
 // to an unmarked entry disarms it.
 TEST_F(WildGame, AMarkedGameListEntryArmsItsGame) {
-    board.applyGameListEffect(board.gameList.loadEntries({"(W)Full Card Game", "Big X Game", "(W)(NR)Full Card Game"}));
+    board.applyGameListEffect(
+        board.gameList.loadEntries({"(W)Full Card Game", "Big X Game", "(W)(NR)Full Card Game"}));
     EXPECT_EQ(board.WildNumberLBL, "ON");
     board.draw.refillPool();
     callBall("O70");
@@ -129,6 +146,10 @@ TEST_F(WildGame, AMarkedGameListEntryArmsItsGame) {
     EXPECT_EQ(board.WildNumberLBL, "OFF");
     arm();
     board.NextGameGoButton_Click();  // "(W)(NR)": armed again, and the calls stand
+    EXPECT_EQ(board.WildNumberLBL, "ON");
+    board.CallANumberButton_Click();
+    EXPECT_EQ(board.WildNumberLBL, "OFF");
+    board.NextGameGoButton_Click();  // past the last entry: its mark still arms
     EXPECT_EQ(board.WildNumberLBL, "ON");
 }
 

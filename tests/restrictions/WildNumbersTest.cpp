@@ -66,6 +66,7 @@ TEST_P(WildCall, MovesAndListsOnlyWhatIsCalled) {
     game.expectConsistent();
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Wild, WildCall,
     ::testing::Values(
@@ -92,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"B3", "B13", "I23", "G53", "O63", "O73"}},
         // Odd-only after an even ball's call took its whole group out of the pool.
         WildCase{"call B4; odd", {}, {"B4"}}));
+// clang-format on
 
 }  // namespace
 }  // namespace vuvudi
