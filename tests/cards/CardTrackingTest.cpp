@@ -69,6 +69,9 @@ TEST_F(Tracker, TheGameStartLoadsItHiddenAndTheBoardsCommandShowsItPrepared) {
     EXPECT_EQ(tracker->CardDemo->caption(), "C Number - ");
     EXPECT_EQ(tracker->cells[0]->caption(), "?");
     EXPECT_EQ(tracker->Card1Free()->caption(), "Free");
+    EXPECT_EQ(tracker->C1NumLBLN(0)->caption(), "N");
+    EXPECT_EQ(tracker->C1NumLBLN(3), tracker->cells[13]) << "N row 4";
+    EXPECT_EQ(tracker->C1NumLBLO(5), tracker->cells[24]);
     EXPECT_EQ(back(tracker->cells[0]), vbColor(0x404040)) << "no pattern shown: every cell blanked";
     EXPECT_TRUE(linesShown(*tracker).empty());
     EXPECT_FALSE(Form::shown(tracker->Winner) || Form::shown(tracker->NotAGoodZavar));
