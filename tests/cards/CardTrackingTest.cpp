@@ -45,11 +45,15 @@ struct Tracker : test::PatternFixture {
         board.CheckCardNumberButton_Click();
         return t.forms().get<CardTracking>();
     }
-    // Types the number into the box and clicks Check Card, as the caller does.
-    void checkByHand(CardTracking& w, const QString& number) {
+    // Types the number into the box and clicks Check Card (or presses Enter in the
+    // box), as the caller does.
+    void checkByHand(CardTracking& w, const QString& number, bool byEnter = false) {
         w.CardNumberTXT->clear();
         QTest::keyClicks(w.CardNumberTXT, number);
-        QTest::mouseClick(w.CheckCardButton, Qt::LeftButton);
+        if (byEnter)
+            QTest::keyClick(w.CardNumberTXT, Qt::Key_Return);
+        else
+            QTest::mouseClick(w.CheckCardButton, Qt::LeftButton);
     }
     static std::vector<int> linesShown(const CardTracking& w) {
         std::vector<int> shown;
@@ -131,7 +135,7 @@ TEST_F(Tracker, AWrongNumberGetsTheMessageAndClearsTheVerdict) {
 
     for (const QString typed : {"123", "../111111", "11111x"}) {
         t.messages.shown.clear();
-        checkByHand(w, typed);
+        checkByHand(w, typed, true);
         ASSERT_EQ(t.messages.shown.size(), 1u);
         const QString folder = QString::fromStdString((t.installed.path() / "GeneratedCards").string());
         EXPECT_EQ(t.messages.shown[0], "File " + folder + "/" + typed + ".txt does not exist");
