@@ -47,6 +47,13 @@ public:
     // box, run by Space or Enter.
     QPushButton* Command1;
 
+    // The cells by their own names: index 0 of each column is its header letter, then
+    // rows 1 to 5 from the top; column N has rows 1, 2, 4 and 5, its centre is Card1Free.
+    Label* C1NumLBLB(int index) const { return column(0, index); }
+    Label* C1NumLBLI(int index) const { return column(1, index); }
+    Label* C1NumLBLN(int index) const { return column(2, index < 3 ? index : index + 1); }
+    Label* C1NumLBLG(int index) const { return column(3, index); }
+    Label* C1NumLBLO(int index) const { return column(4, index); }
     Label* Card1Free() const { return cells[kFreeCell]; }
     OverlayLine* line(int index) const { return lines[index]; }
 
@@ -105,6 +112,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    Label* column(int c, int row) const { return row == 0 ? headers[c] : cells[cellIndex(c, row - 1)]; }
     void buildControls();
     void showPattern(std::string_view operation);
     void showMessage(const std::string& text);

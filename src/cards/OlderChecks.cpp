@@ -220,9 +220,13 @@ OlderCheckOutcome olderCheck(TrackerCard& card, std::string_view caption, std::s
     card.CheckTheCardForListMatches();
 
     // A custom game has no caption of its own: the caption still names the last
-    // built-in game, which must not judge this card.
-    const OlderCheckRow* row = board.gameKey == "CUSTOM" ? nullptr : OlderChecks::forCaption(caption);
+    // built-in game, which must not judge this card. Its pattern still masks the card.
+    const bool custom = board.gameKey == "CUSTOM";
+    const OlderCheckRow* row = custom ? nullptr : OlderChecks::forCaption(caption);
     if (row) OlderChecks::applyMask(*row, card, board.redSquare);
+    if (custom)
+        for (int i = 0; i < kCells; ++i)
+            if (!board.previewCells().contains(i)) card.blank(i);
     card.CheckToSeeIfTheFREEisNeeded();
     OlderChecks::CheckCurrentNumbersToWin(card);
     if (!row) {

@@ -10,6 +10,9 @@ void Zavar75V3::CheckCardNumberButton_Click() {
     CardTracking& tracker = forms().get<CardTracking>();
     tracker.Show();
     tracker.prepareForGame(GameChosenTXT);
+    // Ready for the number, also when the window was already on show.
+    tracker.CardNumberTXT->setFocus();
+    tracker.CardNumberTXT->selectAll();
 }
 
 }  // namespace vuvudi

@@ -1,6 +1,8 @@
 // The board's wiring, and the commands whose main work lies in other windows (the
-// restrictions, the card tracker) or comes with the automatic caller. The pattern
-// menu, the game list and the resets have files of their own.
+// restrictions, the card tracker) or comes with the automatic caller. Where such a
+// window is not part of the program yet, its command does nothing, so every button
+// and key stays safe. The pattern menu, the game list and the resets have files of
+// their own.
 #include "app/HelpStuff.h"
 #include "platform/TextFiles.h"
 #include "platform/widgets/Forms.h"

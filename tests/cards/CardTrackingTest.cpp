@@ -45,11 +45,15 @@ struct Tracker : test::PatternFixture {
         board.CheckCardNumberButton_Click();
         return t.forms().get<CardTracking>();
     }
-    // Types the number into the box and clicks Check Card, as the caller does.
-    void checkByHand(CardTracking& w, const QString& number) {
+    // Types the number into the box and clicks Check Card (or presses Enter in the
+    // box), as the caller does.
+    void checkByHand(CardTracking& w, const QString& number, bool byEnter = false) {
         w.CardNumberTXT->clear();
         QTest::keyClicks(w.CardNumberTXT, number);
-        QTest::mouseClick(w.CheckCardButton, Qt::LeftButton);
+        if (byEnter)
+            QTest::keyClick(w.CardNumberTXT, Qt::Key_Return);
+        else
+            QTest::mouseClick(w.CheckCardButton, Qt::LeftButton);
     }
     static std::vector<int> linesShown(const CardTracking& w) {
         std::vector<int> shown;
@@ -69,6 +73,9 @@ TEST_F(Tracker, TheGameStartLoadsItHiddenAndTheBoardsCommandShowsItPrepared) {
     EXPECT_EQ(tracker->CardDemo->caption(), "C Number - ");
     EXPECT_EQ(tracker->cells[0]->caption(), "?");
     EXPECT_EQ(tracker->Card1Free()->caption(), "Free");
+    EXPECT_EQ(tracker->C1NumLBLN(0)->caption(), "N");
+    EXPECT_EQ(tracker->C1NumLBLN(3), tracker->cells[13]) << "N row 4";
+    EXPECT_EQ(tracker->C1NumLBLO(5), tracker->cells[24]);
     EXPECT_EQ(back(tracker->cells[0]), vbColor(0x404040)) << "no pattern shown: every cell blanked";
     EXPECT_TRUE(linesShown(*tracker).empty());
     EXPECT_FALSE(Form::shown(tracker->Winner) || Form::shown(tracker->NotAGoodZavar));
@@ -128,7 +135,7 @@ TEST_F(Tracker, AWrongNumberGetsTheMessageAndClearsTheVerdict) {
 
     for (const QString typed : {"123", "../111111", "11111x"}) {
         t.messages.shown.clear();
-        checkByHand(w, typed);
+        checkByHand(w, typed, true);
         ASSERT_EQ(t.messages.shown.size(), 1u);
         const QString folder = QString::fromStdString((t.installed.path() / "GeneratedCards").string());
         EXPECT_EQ(t.messages.shown[0], "File " + folder + "/" + typed + ".txt does not exist");

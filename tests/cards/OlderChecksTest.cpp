@@ -314,7 +314,10 @@ TEST_F(OlderCheck, WithoutAGameToJudgeNeitherBannerShows) {
             EXPECT_NE(outcome.message.find("does not exist"), std::string::npos);
         } else {
             EXPECT_EQ(card.CardDemoCaption, before);
-            EXPECT_EQ(card.colours[1].back, cellcolour::kCalled) << "nothing is masked";
+            // A custom game blanks what its (here empty) pattern leaves out; the others
+            // mask nothing.
+            const CellColours marked{cellcolour::kBlack, cellcolour::kCalled};
+            EXPECT_EQ(card.colours[1], std::string(c.key) == "CUSTOM" ? kBlankedCell : marked);
         }
     }
 }
