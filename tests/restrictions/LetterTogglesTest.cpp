@@ -131,17 +131,20 @@ TEST_F(LetterToggles, ACustomGreyLetterCalledAgainKeepsEachBallOnce) {
     ASSERT_EQ(excludedLetters(board, 2).letters(), "B");
     EXPECT_EQ(board.draw.MaxCallNumLBL, "60");
 
+    // The grey letter is out of play as it is shown: 75 for the new game, less B's 15.
+    EXPECT_EQ(board.draw.UncalledList().size(), 60u);
+
     click(board.YesCallBButton2);
     EXPECT_EQ(board.draw.UncalledList().size(), 75u);
     EXPECT_EQ(
         std::set<std::string>(board.draw.UncalledList().begin(), board.draw.UncalledList().end()).size(),
         75u);
-    EXPECT_EQ(board.draw.MaxCallNumLBL, "60");
+    EXPECT_EQ(board.draw.MaxCallNumLBL, "75");
     EXPECT_TRUE(excludedLetters(board, 1).empty());
 
-    click(board.donotcallBbutton3);  // now it is counted out, once
+    click(board.donotcallBbutton3);  // counted out once again
     EXPECT_EQ(board.draw.UncalledList().size(), 60u);
-    EXPECT_EQ(board.draw.MaxCallNumLBL, "45");
+    EXPECT_EQ(board.draw.MaxCallNumLBL, "60");
 }
 
 TEST_F(LetterToggles, TilesFollowTheCalledView) {
