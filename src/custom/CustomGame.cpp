@@ -184,8 +184,13 @@ void CustomGame::dropEmptyLastEntry() {
 }
 
 // Only an open chooser keeps a copy; a chooser that opens later reads the file itself.
+// Its list of every game follows too, so a pattern saved can be chosen at once and a
+// pattern deleted is no longer offered.
 void CustomGame::CopyGamesFromCustomToChooseGame() {
-    if (ChooseGame* chooser = forms().find<ChooseGame>()) chooser->SetupTheAlreadySavedGames();
+    if (ChooseGame* chooser = forms().find<ChooseGame>()) {
+        chooser->SetupTheAlreadySavedGames();
+        chooser->fillAllGamesList();
+    }
 }
 
 void CustomGame::message(const std::string& text) {

@@ -41,8 +41,10 @@ void DeletePatternConfirm::YesButton_Click() {
         if (!deleted.done)
             services_.messages.show(QString::fromStdString(deleted.message),
                                     QStringLiteral("Zelpo Zavar Vuvudi"));
-        else if (ChooseGame* chooser = forms().find<ChooseGame>())
+        else if (ChooseGame* chooser = forms().find<ChooseGame>()) {
             chooser->SetupTheAlreadySavedGames();
+            chooser->fillAllGamesList();
+        }
     }
     Unload();
 }

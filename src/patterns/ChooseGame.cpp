@@ -65,13 +65,7 @@ void ChooseGame::Form_Load() {
     for (int c = 0; c < 5; ++c) overlay(c)->hide();
     SetupTheAlreadySavedGames();
     CustomGamePatternLBL->hide();
-    {
-        const QSignalBlocker block(AllGamesList);
-        AllGamesList->clear();
-        for (const std::string& name : ChooserGameNames::read(services_.folder).allGames)
-            AllGamesList->addItemText(QString::fromStdString(name));
-        AllGamesList->setCurrentRow(-1);
-    }
+    fillAllGamesList();
     Zavar75V3& board = forms().get<Zavar75V3>();
     if (const BuiltInPattern* row = PatternCatalogue::byKey(board.GameChosenTXT.toStdString())) {
         LoadGameNameTXT = QString::fromUtf8(row->gameName.data(), row->gameName.size());
@@ -84,6 +78,14 @@ void ChooseGame::Form_Load() {
     CheckGameName();
     if (board.draw.CalledList().empty()) board.ShowTheStartingKeyboardShortcut();
     centreOnScreen();
+}
+
+void ChooseGame::fillAllGamesList() {
+    const QSignalBlocker block(AllGamesList);
+    AllGamesList->clear();
+    for (const std::string& name : ChooserGameNames::read(services_.folder).allGames)
+        AllGamesList->addItemText(QString::fromStdString(name));
+    AllGamesList->setCurrentRow(-1);
 }
 
 void ChooseGame::SetupTheAlreadySavedGames() {

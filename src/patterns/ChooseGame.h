@@ -84,6 +84,8 @@ public:
     // ---- The window's own commands -------------------------------------------------------
     void Form_Load() override;
     void SetupTheAlreadySavedGames();
+    // Every game by name: the built-in ones, then the saved patterns.
+    void fillAllGamesList();
     void AllGamesList_Click();
     void AddGameButton_Click();
     void ClearGameButton_Click();

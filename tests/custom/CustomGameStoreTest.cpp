@@ -26,6 +26,7 @@ TEST_F(CustomFixture, SavingWritesThePatternListsItOnceAndClearsTheEditor) {
     EXPECT_EQ(t.files().read(kList), "Star\r\nKite\r\n");
     EXPECT_EQ(e.CustomGameList->listCount(), 2);
     EXPECT_TRUE(c.CustomGameList.contains("Kite"));
+    EXPECT_NE(c.AllGamesList->findExact("Kite"), -1);  // to be chosen at once
     EXPECT_NE(t.forms().find<CustomSaved>(), nullptr);
     EXPECT_TRUE(redShown(e).empty());
     EXPECT_TRUE(e.CustomGameNameTXT->text().isEmpty());
@@ -103,6 +104,7 @@ TEST_F(CustomFixture, DeleteRemovesTheListedPatternTheCallerConfirmed) {
     t.files().write(kList, "Kite\r\nStar\r\n");
     savePatternFile("Kite", CellSet::parse("0"));
     savePatternFile("Star", CellSet::parse("12"));
+    ChooseGame& c = chooser();
     CustomGame& e = editor();
     e.CustomGameList->setListIndex(0);
     e.CustomGameNameTXT->setText("Star");  // typed after the selection: not what is deleted
@@ -121,6 +123,7 @@ TEST_F(CustomFixture, DeleteRemovesTheListedPatternTheCallerConfirmed) {
     EXPECT_TRUE(t.files().exists("CustomGames/Star.txt"));
     EXPECT_EQ(t.files().read(kList), "Star\r\n");
     EXPECT_EQ(e.CustomGameList->listCount(), 1);
+    EXPECT_EQ(c.AllGamesList->findExact("Kite"), -1);
     EXPECT_TRUE(e.CustomGameNameTXT->text().isEmpty());
     EXPECT_TRUE(redShown(e).empty());
 
