@@ -3,6 +3,7 @@
 #include "custom/CustomPatternStore.h"
 #include "custom/CustomSaved.h"
 #include "custom/DeletePatternConfirm.h"
+#include "patterns/FittedCaption.h"
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Services.h"
 
@@ -61,7 +62,7 @@ void CustomGame::SAVEPATTERNBUTTON_Click() {
 void CustomGame::DeletePatternButton_Click() {
     DeletePatternConfirm& confirm = forms().get<DeletePatternConfirm>();
     confirm.Show();
-    confirm.GamePatternLBL->setCaption(LoadGameNameTXT);
+    setFittedCaption(confirm.GamePatternLBL, LoadGameNameTXT, 21.75);
 }
 
 bool CustomGame::DeletePattern(const QString& name) {

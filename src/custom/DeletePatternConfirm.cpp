@@ -17,7 +17,6 @@ DeletePatternConfirm::DeletePatternConfirm(Services& services) : Form(services, 
     setWindowTitle(kCaption);
     setFixedSingleBorder();
     GamePatternLBL = makeLabel(this, 1080, 2040, 7335, 615, "Game Pattern", 21.75);
-    GamePatternLBL->setWordWrap(false);
     YesButton = makeButton(this, 1080, 3000, 2325, 900, "Yes", artwork::palette::kCallGreen, "Yes");
     NoButton = makeButton(this, 5880, 3000, 2325, 900, "No", artwork::palette::kRed, "No");
     connect(YesButton, &Image::clicked, this, &DeletePatternConfirm::YesButton_Click);
