@@ -175,6 +175,7 @@ TEST_F(CustomFixture, ResetPatternGivesLettersBackWithoutReturningACalledBall) {
     EXPECT_FALSE(poolHoldsACalledBall(board));
     for (int set = 1; set <= 3; ++set) EXPECT_TRUE(excludedLetters(board, set).empty()) << set;
     EXPECT_EQ(board.DonotcallNtxt, "OFF");
+    EXPECT_GT(t.random.reseeds, 0);
 }
 
 TEST_F(CustomFixture, CancelGivesBackOnlyTheLettersTheEditorTookOut) {
@@ -266,6 +267,24 @@ TEST_F(CustomFixture, TheEditorsLetterRowsFollowTheBoard) {
         e.MatchUpTheDoNotCallButtons();
         EXPECT_EQ(outInEditor(e).contains(2), c.out);
     }
+}
+
+// Opened from the card generator with the chooser closed, the editor never loads the
+// chooser, so no hidden re-application of the game starts a new game under the calls.
+TEST_F(CustomFixture, DoneFromTheCardGeneratorKeepsTheCalls) {
+    call(4);
+    t.forms().get<PrintPatternV5>().CustomPatternButton_Click();
+    test::processEvents();
+    CustomGame& e = editor();
+    click(e, CellSet::parse("2, 7, 12"));
+    e.Image8_Click();
+    click(e, CellSet::parse("12"));
+    e.closebutton_Click();
+    test::processEvents();
+    EXPECT_EQ(t.forms().find<ChooseGame>(), nullptr);
+    EXPECT_EQ(board.draw.callCount(), 4);
+    EXPECT_EQ(shownCells(board.RedSquare), CellSet::parse("12"));
+    EXPECT_EQ(board.GameChosenTXT, "CUSTOM");
 }
 
 TEST_F(CustomFixture, TheBoardsPatternMenuKeepsAHandedOverPattern) {
