@@ -314,6 +314,12 @@ TEST_F(CustomFixture, APatternAppliedByNameTakesItsGreyLettersOutOfPlay) {
     apply("None Out");
     EXPECT_EQ(board.draw.MaxCallNumLBL, "75");
     EXPECT_EQ(board.draw.UncalledList().size(), 75u);
+
+    // A game list plays it the same way.
+    board.applyGameListEffect(board.gameList.loadEntries({"Two Out", "None Out"}));
+    EXPECT_EQ(board.GameChosenTXT, "CUSTOM");
+    EXPECT_EQ(board.draw.MaxCallNumLBL, "45");
+    EXPECT_EQ(poolBallsOf(board, 'O'), 0);
 }
 
 TEST_F(CustomFixture, TheCardTrackerJudgesAHandedOverPattern) {
