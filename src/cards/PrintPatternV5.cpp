@@ -12,6 +12,7 @@
 #include "cards/MaxNumExceedWarn.h"
 #include "cards/PreviewCardLayout.h"
 #include "platform/TextFiles.h"
+#include "printing/PrintShading.h"
 #include "printing/ZavarPrintOptions.h"
 #include "platform/widgets/ControlBuilders.h"
 #include "platform/widgets/Forms.h"
@@ -88,7 +89,9 @@ PrintPatternV5::PrintPatternV5(Services& services)
         PatternLabel[i] = new Image(this);
         placeTwips(PatternLabel[i], 200, 120, 2865, 780);
         PatternLabel[i]->setArtwork(
-            QPixmap::fromImage(artwork::gameTitleBanner(builtInGameNames()[i], PatternLabel[i]->size())),
+            QPixmap::fromImage(artwork::gameTitleBanner(
+                QString::fromUtf8(PrintShading::bannerTitle(i).data(), PrintShading::bannerTitle(i).size()),
+                PatternLabel[i]->size())),
             "GameTitle" + QString::number(i));
         PatternLabel[i]->hide();
     }

@@ -30,17 +30,20 @@ QImage printStepPanel(QSize size, const QStringList& heading, double headingHeig
 QImage numberTile(int number, QSize size, bool ticked) {
     QImage image = button(QString::number(number), size, ticked ? palette::kGreen : palette::kRoyal);
     if (!ticked) return image;
+    // A gold badge with the tick in the top right corner, so the number stays readable.
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const double w = size.width(), h = size.height();
+    const double d = std::min(size.width(), size.height()) * 0.42;
+    const QRectF badge(size.width() - d - 1, 1, d, d);
+    p.setPen(QPen(QColor(0, 0, 0, 160), std::max(1.0, d * 0.06)));
+    p.setBrush(palette::kGold);
+    p.drawEllipse(badge);
     QPainterPath tick;
-    tick.moveTo(w * 0.18, h * 0.55);
-    tick.lineTo(w * 0.40, h * 0.78);
-    tick.lineTo(w * 0.84, h * 0.20);
+    tick.moveTo(badge.left() + d * 0.24, badge.top() + d * 0.52);
+    tick.lineTo(badge.left() + d * 0.43, badge.top() + d * 0.72);
+    tick.lineTo(badge.left() + d * 0.78, badge.top() + d * 0.30);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0, 0, 0, 170), std::max(3.0, h * 0.16), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(tick);
-    p.setPen(QPen(palette::kGold, std::max(2.0, h * 0.10), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(palette::kNight, std::max(2.0, d * 0.14), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(tick);
     return image;
 }

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <algorithm>
+#include <vector>
 
 #include "cards/PrintPatternV5.h"
 #include "platform/widgets/Forms.h"
@@ -23,6 +25,27 @@ const PagePicture::Font kNumberFont{"Arial", Layout::kNumberPoints, true};
 const PagePicture::Font kCentreFont{"Arial", Layout::kCentrePoints, true};
 const PagePicture::Font kHeaderFont{"Times New Roman", Layout::kHeaderPoints, true};
 const PagePicture::Font kCaptionFont{"Arial", Layout::kCaptionPoints, true};
+
+// The ruled grid square around a cell's middle, inside its lines: a blocked square
+// never spills over a line into the next row.
+QRectF gridSquareAround(int card, const QRectF& cell) {
+    std::vector<double> xs, ys;
+    for (const TwipsRect& r : Layout::rules(card)) {
+        xs.insert(xs.end(), {double(r.left), double(r.left + r.width)});
+        ys.insert(ys.end(), {double(r.top), double(r.top + r.height)});
+    }
+    const auto around = [](std::vector<double>& edges, double middle) {
+        double low = -1e9, high = 1e9;
+        for (double e : edges) {
+            if (e <= middle) low = std::max(low, e);
+            if (e >= middle) high = std::min(high, e);
+        }
+        return std::pair{low + 15, high - 15};
+    };
+    const auto [left, right] = around(xs, cell.center().x());
+    const auto [top, bottom] = around(ys, cell.center().y());
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
 
 }  // namespace
 
@@ -129,7 +152,7 @@ PagePicture PrintOutCardsV5::drawPage() const {
             for (int row = 1; row <= 5; ++row) {
                 const Label* label = cell(k, column, row);
                 const QRectF place = rectOf(Layout::cell(k, column, row));
-                page.addFill(place, label->backColor());
+                page.addFill(place.intersected(gridSquareAround(k, place)), label->backColor());
                 page.addWords(place, label->caption(), column == 2 && row == 3 ? kCentreFont : kNumberFont,
                               label->foreColor(), Qt::AlignCenter);
             }

@@ -40,6 +40,15 @@ const std::array<GameShading, PrintShading::kGames>& PrintShading::builtIn() {
     return table;
 }
 
+std::string_view PrintShading::bannerTitle(int banner) {
+    static constexpr std::array<std::string_view, kGames> titles = {
+        "No Pattern",   "Big X",        "One Line Anyway", "Two Lines Anyway", "All Around The Free",
+        "Picture Frame", "Full Card",   "Big T",           "Small t",          "Big Z",
+        "Big I",        "Boat Anchor",  "Small Diamond",   "BIG DIAMOND",      "Flying Kite",
+        "Three Candles", "Palm Tree",   "Arrow",           "Checkered Board",  "Four Corners"};
+    return banner >= 0 && banner < kGames ? titles[banner] : std::string_view();
+}
+
 const GameShading* PrintShading::forGame(std::string_view gameName) {
     for (const GameShading& row : builtIn())
         if (row.gameName == gameName) return &row;

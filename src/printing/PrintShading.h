@@ -39,6 +39,8 @@ public:
     static constexpr int kGames = 20;
     // The twenty built-in games in the order of the pattern catalogue.
     static const std::array<GameShading, kGames>& builtIn();
+    // The words on title banner 0..19.
+    static std::string_view bannerTitle(int banner);
     // The game of exactly that name (whole text, same case), or nullptr.
     static const GameShading* forGame(std::string_view gameName);
     // Reads "\CustomGames\<name>.txt". A name that is empty or not a plain name opens

@@ -49,11 +49,13 @@ void processEvents() {
     }
 }
 
-void saveScreen(QWidget& window, const QString& name) {
+void saveScreen(QWidget& window, const QString& name) { saveScreen(window.grab().toImage(), name); }
+
+void saveScreen(const QImage& picture, const QString& name) {
     const QString folder = qEnvironmentVariable("VUVUDI_SCREENS", VUVUDI_SCREENS_FOLDER);
     if (folder.isEmpty()) return;
     QDir().mkpath(folder);
-    window.grab().save(folder + "/" + name + ".png");
+    picture.save(folder + "/" + name + ".png");
 }
 
 }  // namespace vuvudi::test

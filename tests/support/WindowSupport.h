@@ -83,5 +83,7 @@ void processEvents();
 // Saves a picture of the window as <name>.png in build/screens (or in the folder
 // VUVUDI_SCREENS names; none when it is set empty).
 void saveScreen(QWidget& window, const QString& name);
+// The same for a picture, such as a printed page.
+void saveScreen(const QImage& picture, const QString& name);
 
 }  // namespace vuvudi::test
