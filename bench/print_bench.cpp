@@ -2,14 +2,13 @@
 // printed through the real Qt printer code into a PDF file. Reports the time a page
 // takes, the peak memory, and the memory after each page, which must stay flat.
 #include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <chrono>
-#include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <chrono>
 #include <fstream>
+#include <memory>
 
 #include "cards/PrintPatternV5.h"
 #include "platform/widgets/QtServices.h"
@@ -60,7 +59,8 @@ void BM_TwentyPagesOfSixCardsIntoAPdf(benchmark::State& state) {
         MeasuringPrinter printer(*pdfPrinter);
         test::RecordingMessageBox messages;
         test::RecordingShell shell;
-        auto services = std::make_unique<Services>(installed->folder(), random, sound, printer, messages, shell);
+        auto services =
+            std::make_unique<Services>(installed->folder(), random, sound, printer, messages, shell);
         PrintPatternV5& generator = services->forms().get<PrintPatternV5>();
         generator.GameList->setListIndex(generator.GameList->findExact("Big Diamond Game"));
         generator.PrintOutCardButton_Click();
@@ -97,7 +97,8 @@ BENCHMARK(BM_TwentyPagesOfSixCardsIntoAPdf)->Iterations(3)->Unit(benchmark::kMil
 }  // namespace vuvudi
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -23,7 +23,8 @@ public:
     // A rectangle's one-pixel outline (1/96 inch on paper).
     void addOutline(const QRectF& twips, const QColor& colour);
     void addFill(const QRectF& twips, const QColor& colour);
-    void addWords(const QRectF& twips, const QString& words, const Font& font, const QColor& colour, int flags);
+    void addWords(const QRectF& twips, const QString& words, const Font& font, const QColor& colour,
+                  int flags);
 
     // `painter` draws in twips.
     void paint(QPainter& painter) const;

@@ -8,7 +8,9 @@
 
 namespace vuvudi::artwork {
 
-QImage printOptionsBackground(QSize size) { return background(size); }
+QImage printOptionsBackground(QSize size) {
+    return background(size);
+}
 
 QImage printStepPanel(QSize size, const QStringList& heading, double headingHeight,
                       const QList<PanelCaption>& captions) {
@@ -20,7 +22,8 @@ QImage printStepPanel(QSize size, const QStringList& heading, double headingHeig
     const double lineHeight = headingHeight / std::max<qsizetype>(1, heading.size());
     for (int i = 0; i < heading.size(); ++i) {
         const QRectF line(16, 4 + i * lineHeight, size.width() - 32, lineHeight - 2);
-        kit::drawFittedWords(p, line, heading[i], i == 0 ? palette::kGold : Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
+        kit::drawFittedWords(p, line, heading[i], i == 0 ? palette::kGold : Qt::white,
+                             Qt::AlignLeft | Qt::AlignVCenter);
     }
     for (const PanelCaption& caption : captions)
         kit::drawFittedWords(p, caption.place, caption.words, Qt::white, Qt::AlignRight | Qt::AlignVCenter);

@@ -17,9 +17,13 @@ namespace {
 
 using Layout = PrintPageLayout;
 
-void place(QWidget* w, const TwipsRect& r) { Form::placeTwips(w, r.left, r.top, r.width, r.height); }
+void place(QWidget* w, const TwipsRect& r) {
+    Form::placeTwips(w, r.left, r.top, r.width, r.height);
+}
 
-QRectF rectOf(const TwipsRect& r) { return QRectF(r.left, r.top, r.width, r.height); }
+QRectF rectOf(const TwipsRect& r) {
+    return QRectF(r.left, r.top, r.width, r.height);
+}
 
 const PagePicture::Font kNumberFont{"Arial", Layout::kNumberPoints, true};
 const PagePicture::Font kCentreFont{"Arial", Layout::kCentrePoints, true};
@@ -65,7 +69,8 @@ PrintOutCardsV5::PrintOutCardsV5(Services& services) : Form(services, kFormName)
     Command1->setFocusPolicy(Qt::NoFocus);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
-    std::array<std::array<Label*, 30>*, 5> columns = {&BNumberLg, &INumberLg, &NNumberLg, &GNumberLg, &ONumberLg};
+    std::array<std::array<Label*, 30>*, 5> columns = {&BNumberLg, &INumberLg, &NNumberLg, &GNumberLg,
+                                                      &ONumberLg};
     for (int k = 1; k <= Layout::kCards; ++k) {
         for (QFrame*& rule : Rules[k - 1]) {
             rule = new QFrame(Picture1);
@@ -97,8 +102,8 @@ PrintOutCardsV5::PrintOutCardsV5(Services& services) : Form(services, kFormName)
 }
 
 Label* PrintOutCardsV5::cell(int card, int column, int row) const {
-    const std::array<const std::array<Label*, 30>*, 5> columns = {&BNumberLg, &INumberLg, &NNumberLg, &GNumberLg,
-                                                                  &ONumberLg};
+    const std::array<const std::array<Label*, 30>*, 5> columns = {&BNumberLg, &INumberLg, &NNumberLg,
+                                                                  &GNumberLg, &ONumberLg};
     return (*columns[column])[Layout::cellArrayIndex(card, row)];
 }
 
@@ -130,7 +135,8 @@ void PrintOutCardsV5::Form_Load() {
 
     PrintPatternV5& generator = forms().get<PrintPatternV5>();
     generator.TransferTheCardsSmallToBIG();
-    for (int k = 1; k <= Layout::kCards; ++k) CardFr[k - 1]->setCaption("C Number - " + generator.RdnLBL[k - 1]);
+    for (int k = 1; k <= Layout::kCards; ++k)
+        CardFr[k - 1]->setCaption("C Number - " + generator.RdnLBL[k - 1]);
 
     setSizeTwips(3500, 3500);
     placeTwips(Picture1, 0, 0, Layout::kPageWidth, Layout::kPageHeight);
@@ -158,12 +164,13 @@ PagePicture PrintOutCardsV5::drawPage() const {
             }
         for (const TwipsRect& rule : Layout::rules(k)) page.addOutline(rectOf(rule), ink);
         for (int column = 0; column < 5; ++column)
-            page.addWords(rectOf(Layout::header(k, column)), HeaderLetters[k - 1][column]->caption(), kHeaderFont,
-                          ink, Qt::AlignCenter);
+            page.addWords(rectOf(Layout::header(k, column)), HeaderLetters[k - 1][column]->caption(),
+                          kHeaderFont, ink, Qt::AlignCenter);
         // The caption's white ground is as wide as its words.
         const TwipsRect at = Layout::caption(k);
         const QString words = CardFr[k - 1]->caption();
-        const double width = QFontMetricsF(PagePicture::twipsFont(kCaptionFont)).horizontalAdvance(words) + 30;
+        const double width =
+            QFontMetricsF(PagePicture::twipsFont(kCaptionFont)).horizontalAdvance(words) + 30;
         const QRectF place(at.left, at.top, width, at.height);
         page.addFill(place, Qt::white);
         page.addWords(place, words, kCaptionFont, ink, Qt::AlignLeft | Qt::AlignVCenter);

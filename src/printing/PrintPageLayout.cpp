@@ -22,7 +22,9 @@ constexpr int kCellLeftOfLeftCards[5] = {360, 1440, 2520, 3600, 4680};
 constexpr int kHeaderLeftOfLeftCards[5] = {600, 1650, 2745, 3765, 4875};
 constexpr int kRightShift = 5880;  // the right cards stand this far right of the left ones
 
-bool rightCard(int card) { return card % 2 == 0; }
+bool rightCard(int card) {
+    return card % 2 == 0;
+}
 
 }  // namespace
 
@@ -53,9 +55,10 @@ std::array<TwipsRect, 9> PrintPageLayout::rules(int card) {
     const auto at = [&](int left, int top, int width, int height) {
         return TwipsRect{place.frameLeft + left, place.frameTop + top, width, height};
     };
-    return {at(0, 0, 5655, 4815),       at(120, 120, 5415, 495),   at(120, 120, 1095, 4575),
-            at(1200, 120, 1095, 4575),  at(3360, 120, 1095, 4575), at(120, 600, 5415, 1635),
-            at(120, 1380, 5415, 1725),  at(120, 2220, 5415, 1725), at(120, 3090, 5415, card == 1 ? 1600 : 1605)};
+    return {
+        at(0, 0, 5655, 4815),      at(120, 120, 5415, 495),   at(120, 120, 1095, 4575),
+        at(1200, 120, 1095, 4575), at(3360, 120, 1095, 4575), at(120, 600, 5415, 1635),
+        at(120, 1380, 5415, 1725), at(120, 2220, 5415, 1725), at(120, 3090, 5415, card == 1 ? 1600 : 1605)};
 }
 
 }  // namespace vuvudi

@@ -16,7 +16,9 @@ constexpr int kCards = 6;
 
 }  // namespace
 
-bool PrintPatternV5::isBlocked(const Label* cell) const { return cell->backColor() == vbColor(GreyChoose); }
+bool PrintPatternV5::isBlocked(const Label* cell) const {
+    return cell->backColor() == vbColor(GreyChoose);
+}
 
 void PrintPatternV5::GameList_Click() {
     if (printRunUnderWay(forms())) return;
@@ -87,7 +89,9 @@ void PrintPatternV5::blockCellsOutside(CellSet open) {
             }
 }
 
-void PrintPatternV5::ResetCustomGamePatternGrid() { LBLEx = CellSet(); }
+void PrintPatternV5::ResetCustomGamePatternGrid() {
+    LBLEx = CellSet();
+}
 
 void PrintPatternV5::SetUpCustomPattern() {
     const QColor shade = vbColor(GreyChoose);
@@ -107,7 +111,8 @@ void PrintPatternV5::LoadUpTheCustomPattern() {
     NameGameLabel->show();
     NameGameLabel->setCaption(GameList->list(GameList->listIndex()));
     if (NameGameLabel->caption().isEmpty()) return;
-    const CustomShading shading = PrintShading::forCustomPattern(services_.folder, CustomGameNameLBL.toStdString());
+    const CustomShading shading =
+        PrintShading::forCustomPattern(services_.folder, CustomGameNameLBL.toStdString());
     if (!shading.message.empty()) services_.messages.show(QString::fromStdString(shading.message), kTitle);
     LBLEx = shading.open;
     SetUpCustomPattern();

@@ -42,9 +42,9 @@ const std::array<GameShading, PrintShading::kGames>& PrintShading::builtIn() {
 
 std::string_view PrintShading::bannerTitle(int banner) {
     static constexpr std::array<std::string_view, kGames> titles = {
-        "No Pattern",   "Big X",        "One Line Anyway", "Two Lines Anyway", "All Around The Free",
+        "No Pattern",    "Big X",       "One Line Anyway", "Two Lines Anyway", "All Around The Free",
         "Picture Frame", "Full Card",   "Big T",           "Small t",          "Big Z",
-        "Big I",        "Boat Anchor",  "Small Diamond",   "BIG DIAMOND",      "Flying Kite",
+        "Big I",         "Boat Anchor", "Small Diamond",   "BIG DIAMOND",      "Flying Kite",
         "Three Candles", "Palm Tree",   "Arrow",           "Checkered Board",  "Four Corners"};
     return banner >= 0 && banner < kGames ? titles[banner] : std::string_view();
 }
@@ -69,8 +69,8 @@ CustomShading PrintShading::forCustomPattern(const ProgramFolder& folder, std::s
             shading.open = read.pattern.redCells();
             break;
         case CustomPatternFile::Status::Refused:
-            shading.message = quoted + " cannot name a custom pattern. " + CustomPatternFile::nameProblem(name) +
-                              blocked;
+            shading.message =
+                quoted + " cannot name a custom pattern. " + CustomPatternFile::nameProblem(name) + blocked;
             break;
         case CustomPatternFile::Status::Missing:
             shading.message = "The custom pattern " + quoted + " could not be found: its file CustomGames\\" +

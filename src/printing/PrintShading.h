@@ -22,8 +22,8 @@ inline constexpr std::uint32_t kShadeLight = 0xE0E0E0;
 // when the set leaves it out, is blocked in the shade so its number cannot be read.
 struct GameShading {
     std::string_view gameName;
-    int banner;     // index of the generator's title banner
-    CellSet open;   // the ShadingSet
+    int banner;    // index of the generator's title banner
+    CellSet open;  // the ShadingSet
     CellSet blocked() const { return CellSet::fromBits(~open.bits()); }
 };
 

@@ -50,8 +50,9 @@ ZavarPrintOptions::ZavarPrintOptions(Services& services) : Form(services, kFormN
                               "Choice1Banner");
     for (int k = 1; k <= 6; ++k) {
         TogglePair& pair = CardChoice[k - 1];
-        pair.off = makeImage(Choice1Banner, kTileLeft[k - 1], 720, 1155, 1035, QString("CardsPerPage%1").arg(k),
-                             [k](QSize s) { return artwork::numberTile(k, s, false); }, Qt::PointingHandCursor);
+        pair.off = makeImage(
+            Choice1Banner, kTileLeft[k - 1], 720, 1155, 1035, QString("CardsPerPage%1").arg(k),
+            [k](QSize s) { return artwork::numberTile(k, s, false); }, Qt::PointingHandCursor);
         pair.on = makeImage(Choice1Banner, kTileLeft[k - 1], 720, 1155, 1035,
                             QString("CardsPerPage%1Ticked").arg(k),
                             [k](QSize s) { return artwork::numberTile(k, s, true); });
@@ -65,8 +66,9 @@ ZavarPrintOptions::ZavarPrintOptions(Services& services) : Form(services, kFormN
     for (int n = 1; n <= 20; ++n) {
         const double left = 120 + 720 * ((n - 1) % 10);
         const double top = n <= 10 ? 600 : 1200;
-        Card[n - 1] = makeImage(Choice2Banner, left, top, 705, 555, QString("PageTile%1").arg(n),
-                                [n](QSize s) { return artwork::numberTile(n, s, false); }, Qt::PointingHandCursor);
+        Card[n - 1] = makeImage(
+            Choice2Banner, left, top, 705, 555, QString("PageTile%1").arg(n),
+            [n](QSize s) { return artwork::numberTile(n, s, false); }, Qt::PointingHandCursor);
         connect(Card[n - 1], &Image::clicked, this, [this, n] { Card_Click(n); });
     }
     Picture1 = makePanel(Choice2Banner, 7440, 720, 3290, 1060);
@@ -80,7 +82,8 @@ ZavarPrintOptions::ZavarPrintOptions(Services& services) : Form(services, kFormN
     Choice3Banner->setArtwork(
         QPixmap::fromImage(artwork::printStepPanel(
             Choice3Banner->size(),
-            {"Step 3: Choose a shade for blocked squares.", "Darker is easier to see, but uses more ink."}, 72,
+            {"Step 3: Choose a shade for blocked squares.", "Darker is easier to see, but uses more ink."},
+            72,
             {{QRectF(px(120), px(1290), px(2400), px(435)), "Choices:"},
              {QRectF(px(5520), px(1290), px(4200), px(435)), "Current color:"}})),
         "Choice3Banner");
@@ -105,9 +108,11 @@ void ZavarPrintOptions::Form_Load() {
     setSizeTwips(11865, 7890);
     PrintPatternV5& generator = forms().get<PrintPatternV5>();
     // A missing countdown picture leaves the drawn tile of the same number.
-    const int pages = std::clamp(static_cast<int>(std::lround(Val(generator.PrintCopiesTXT.toStdString()))), 1, 20);
-    PageNumberIMGPick->setArtwork(QPixmap::fromImage(artwork::numberTile(pages, PageNumberIMGPick->size(), false)),
-                                  QString("PageTile%1").arg(pages));
+    const int pages =
+        std::clamp(static_cast<int>(std::lround(Val(generator.PrintCopiesTXT.toStdString()))), 1, 20);
+    PageNumberIMGPick->setArtwork(
+        QPixmap::fromImage(artwork::numberTile(pages, PageNumberIMGPick->size(), false)),
+        QString("PageTile%1").arg(pages));
     PageNumberIMGPick->loadPicture(
         services_.folder.path("\\AutoVuvudiNumbers75\\" + generator.PrintCopiesTXT.toStdString() + ".bmp"));
     GreyChoose->setBackColor(vbColor(generator.GreyChoose));
@@ -135,19 +140,37 @@ void ZavarPrintOptions::chooseCardsPerPage(int count) {
     if (printing_) return;
     PrintPatternV5& generator = forms().get<PrintPatternV5>();
     switch (count) {
-        case 1: generator.OneCard_Click(); break;
-        case 2: generator.TwoCard_Click(); break;
-        case 3: generator.ThreeCard_Click(); break;
-        case 4: generator.FourCard_Click(); break;
-        case 5: generator.FiveCard_Click(); break;
-        default: generator.SixCard_Click(); break;
+        case 1:
+            generator.OneCard_Click();
+            break;
+        case 2:
+            generator.TwoCard_Click();
+            break;
+        case 3:
+            generator.ThreeCard_Click();
+            break;
+        case 4:
+            generator.FourCard_Click();
+            break;
+        case 5:
+            generator.FiveCard_Click();
+            break;
+        default:
+            generator.SixCard_Click();
+            break;
     }
     showCardsPerPage(count);
 }
 
-void ZavarPrintOptions::GreyDark_Click() { chooseShade(kShadeDark); }
-void ZavarPrintOptions::GreyMedium_Click() { chooseShade(kShadeMedium); }
-void ZavarPrintOptions::GreyLight_Click() { chooseShade(kShadeLight); }
+void ZavarPrintOptions::GreyDark_Click() {
+    chooseShade(kShadeDark);
+}
+void ZavarPrintOptions::GreyMedium_Click() {
+    chooseShade(kShadeMedium);
+}
+void ZavarPrintOptions::GreyLight_Click() {
+    chooseShade(kShadeLight);
+}
 
 void ZavarPrintOptions::chooseShade(std::uint32_t shade) {
     if (printing_) return;

@@ -12,15 +12,15 @@ TEST(PrintPageLayout, CellsStandWhereThePageHasThem) {
         int arrayIndex;
     };
     const Case cases[] = {
-        {1, 0, 1, {360, 960, 855, 615}, 0},       // card 1: rows off the middle are lower
-        {1, 2, 3, {2520, 2580, 855, 615}, 2},     // a centre
+        {1, 0, 1, {360, 960, 855, 615}, 0},    // card 1: rows off the middle are lower
+        {1, 2, 3, {2520, 2580, 855, 615}, 2},  // a centre
         {1, 4, 3, {4680, 2580, 855, 735}, 2},
-        {2, 0, 1, {6240, 960, 855, 615}, 9},      // card 2: rows 1 and 2 lower, runs up
+        {2, 0, 1, {6240, 960, 855, 615}, 9},  // card 2: rows 1 and 2 lower, runs up
         {2, 0, 3, {6240, 2580, 855, 735}, 7},
         {3, 1, 4, {1440, 8670, 855, 735}, 11},
-        {4, 4, 5, {10560, 9450, 855, 705}, 15},   // column O, row 5 of cards 2 to 6
+        {4, 4, 5, {10560, 9450, 855, 705}, 15},  // column O, row 5 of cards 2 to 6
         {5, 3, 2, {3600, 12000, 855, 735}, 23},
-        {6, 2, 5, {8400, 14640, 855, 735}, 25},   // card 6's N of row 5 sits lower
+        {6, 2, 5, {8400, 14640, 855, 735}, 25},  // card 6's N of row 5 sits lower
         {6, 2, 3, {8400, 12900, 855, 615}, 27},
     };
     for (const Case& c : cases) {

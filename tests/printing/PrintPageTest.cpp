@@ -52,7 +52,8 @@ TEST_F(PrintPage, TheCopyCarriesCaptionsAndBlockingButNeverClearsASquare) {
             for (int row = 1; row <= 5; ++row) {
                 const Label* large = page.cell(k, column, row);
                 EXPECT_EQ(large->caption(), w.previewCell(k, column, row)->caption());
-                const bool blocked = !PrintShading::forGame("Picture Frame Game")->open.contains(cellIndex(column, row - 1));
+                const bool blocked =
+                    !PrintShading::forGame("Picture Frame Game")->open.contains(cellIndex(column, row - 1));
                 EXPECT_EQ(large->backColor(), blocked ? shade : QColor(Qt::white)) << k << column << row;
                 EXPECT_EQ(large->foreColor(), blocked ? shade : QColor(Qt::black)) << k << column << row;
             }

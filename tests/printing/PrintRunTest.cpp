@@ -184,7 +184,8 @@ TEST_F(PrintRun, TheStoredCardLimitEndsTheRun) {
         std::ofstream(t.files().path() / "GeneratedCards" / ("old" + std::to_string(i) + ".dat"));
     recordCaptions();
     o.STARTPrintingButton_Click();
-    EXPECT_EQ(t.printer.pages.size(), 2u);
+    ASSERT_EQ(t.printer.pages.size(), 2u);
+    ASSERT_EQ(captionsOfPrintedPages.size(), 2u);
     EXPECT_NE(captionsOfPrintedPages[0], captionsOfPrintedPages[1]);
     EXPECT_NE(t.forms().find<MaxNumExceedWarn>(), nullptr);
     EXPECT_FALSE(o.printing());

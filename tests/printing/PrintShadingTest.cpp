@@ -138,7 +138,8 @@ TEST_F(CustomShadingTest, UnusableNamesBlockEveryCellWithAMessage) {
         const CustomShading shading = PrintShading::forCustomPattern(folder, c.name);
         EXPECT_TRUE(shading.open.empty());
         EXPECT_TRUE(shading.message.starts_with(c.says)) << shading.message;
-        EXPECT_TRUE(shading.message.ends_with("Every number on the cards stays blocked until another game is chosen."));
+        EXPECT_TRUE(shading.message.ends_with(
+            "Every number on the cards stays blocked until another game is chosen."));
     }
 }
 

@@ -42,7 +42,8 @@ std::vector<QImage> rasterize(const QString& pdf) {
     EXPECT_EQ(pdftoppm.exitCode(), 0) << pdftoppm.readAllStandardError().toStdString();
     std::vector<QImage> pages;
     const QFileInfo info(prefix);
-    for (const QString& name : QDir(info.path()).entryList({info.fileName() + "-*.png"}, QDir::Files, QDir::Name))
+    for (const QString& name :
+         QDir(info.path()).entryList({info.fileName() + "-*.png"}, QDir::Files, QDir::Name))
         pages.emplace_back(info.path() + "/" + name);
     return pages;
 }

@@ -28,7 +28,8 @@ inline std::string previewMismatch(const PrintPatternV5& w, CellSet open, std::u
                 const QColor back = isOpen ? QColor(Qt::white) : grey;
                 const QColor fore = isOpen ? QColor(Qt::black) : grey;
                 if (cell->backColor() != back || cell->foreColor() != fore)
-                    return "card " + std::to_string(k) + " cell " + std::to_string(cellIndex(column, row - 1));
+                    return "card " + std::to_string(k) + " cell " +
+                           std::to_string(cellIndex(column, row - 1));
             }
         }
     return {};
@@ -45,11 +46,16 @@ inline std::string patternFile(CellSet red) {
 // `twipsPerPixel`.
 inline QPoint cellGround(int card, int column, int row, double twipsPerPixel) {
     const TwipsRect r = PrintPageLayout::cell(card, column, row);
-    return QPoint(static_cast<int>((r.left + 60) / twipsPerPixel), static_cast<int>((r.top + 60) / twipsPerPixel));
+    return QPoint(static_cast<int>((r.left + 60) / twipsPerPixel),
+                  static_cast<int>((r.top + 60) / twipsPerPixel));
 }
 
 // Dark enough to be a blocked square of the dark shade, light enough to be paper.
-inline bool isDark(QRgb pixel) { return qGray(pixel) < 0x60; }
-inline bool isPaper(QRgb pixel) { return qGray(pixel) > 0xF0; }
+inline bool isDark(QRgb pixel) {
+    return qGray(pixel) < 0x60;
+}
+inline bool isPaper(QRgb pixel) {
+    return qGray(pixel) > 0xF0;
+}
 
 }  // namespace vuvudi::test
