@@ -181,8 +181,8 @@ void ZavarPrintOptions::chooseShade(std::uint32_t shade) {
 }
 
 // Each pass prints the page on show, then the generator makes the next one. The run
-// ends early when a page does not reach the printer or no new page can be made, so no
-// card number is ever printed twice.
+// ends early when a page does not reach the printer or no new page can be made and
+// stored, so no card number is ever printed twice and every printed card is stored.
 void ZavarPrintOptions::STARTPrintingButton_Click() {
     if (printing_) return;
     PrintPatternV5& generator = forms().get<PrintPatternV5>();
@@ -204,6 +204,8 @@ void ZavarPrintOptions::STARTPrintingButton_Click() {
         if (!generator.PRINTCARDSNOW()) break;
         if (!generator.GenerateCardButton_Click()) break;
         generator.Command2_Click();
+        // A card that could not be stored has no number to check it by: it is not printed.
+        if (static_cast<int>(generator.generator().pageNumbers().size()) < generator.CardsPerPage) break;
     }
     setRunUnderWay(false);
     generator.generator().refreshFileCount();

@@ -198,6 +198,26 @@ TEST_F(PrintRun, TheStoredCardLimitEndsTheRun) {
     EXPECT_NE(t.forms().find<MaxNumExceedWarn>(), nullptr);
 }
 
+// A page whose cards cannot be stored is never printed: the run ends after its message.
+TEST_F(PrintRun, APageThatCannotBeStoredEndsTheRun) {
+    generator();
+    ZavarPrintOptions& o = options();
+    o.Card_Click(4);
+    const fs::path folder = t.files().path() / "GeneratedCards";
+    t.printer.duringPrint = [&] {
+        if (t.printer.pages.size() != 0) return;
+        fs::rename(folder, t.files().path() / "Elsewhere");
+        std::ofstream(folder) << "not a folder";
+    };
+    const size_t messages = t.messages.shown.size();
+    o.STARTPrintingButton_Click();
+    EXPECT_EQ(t.printer.pages.size(), 1u);
+    ASSERT_GT(t.messages.shown.size(), messages);
+    EXPECT_TRUE(t.messages.shown[messages].startsWith("Error Number: "))
+        << t.messages.shown[messages].toStdString();
+    EXPECT_FALSE(o.printing());
+}
+
 // While a page is printed, waiting events may run: every command that could start a
 // second run or change or close what is printed does nothing until the run ends.
 TEST_F(PrintRun, CommandsDoNothingWhileARunIsUnderWay) {
