@@ -5,6 +5,7 @@
 
 #include "artwork/Artwork.h"
 #include "artwork/WindowArt.h"
+#include "cards/CardTracking.h"
 #include "cards/PrintPatternV5.h"
 #include "platform/widgets/ControlBuilders.h"
 #include "platform/widgets/Forms.h"
@@ -97,7 +98,8 @@ void Welcome::StartZavarButton_Click() {
 void Welcome::Choose75NumberZavar_Click() {
     Zavar75V3& board = forms().get<Zavar75V3>();
     board.Show();
-    // The card tracker is loaded here, hidden, once it is part of the program.
+    // The card tracker exists, hidden, from the first game on.
+    forms().get<CardTracking>().hide();
     board.draw.MaxCallNumLBL = "75";
     hide();
 }

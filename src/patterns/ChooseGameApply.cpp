@@ -1,4 +1,5 @@
 // Applying a game by its name: the one way every path puts a game on the board.
+#include "cards/CardTracking.h"
 #include "patterns/ChooseGame.h"
 #include "patterns/FittedCaption.h"
 #include "patterns/GameListEntry.h"
@@ -61,12 +62,12 @@ void ChooseGame::carryOut(const GamePlan& plan, Zavar75V3& board) {
     setFittedCaption(GameInfoLBL, QString::fromUtf8(kNoDescription.data(), kNoDescription.size()), 18);
 
     // Before the new game.
-    if (plan.patternSize) board.cardTracker.NumCountTXT = *plan.patternSize;
+    if (plan.patternSize) forms().get<CardTracking>().card.NumCountTXT = *plan.patternSize;
     loadTitle(board.GameTittleBanner2, plan.titlePicture);
     if (plan.titleOnBigLayout) loadTitle(board.GameTitleBannerBIGNumber, plan.titlePicture);
     loadTitle(GameTittleBanner2, plan.titlePicture);
     board.setWindowTitle(qs(plan.boardCaption));
-    if (plan.trackerCaption) board.cardTracker.Caption = *plan.trackerCaption;
+    if (plan.trackerCaption) forms().get<CardTracking>().setWindowTitle(qs(*plan.trackerCaption));
     if (plan.callLimit) board.draw.MaxCallNumLBL = *plan.callLimit;
     if (plan.clearLastBall) board.draw.LastNumberLBL = DrawState::kNoLast;
 
@@ -208,7 +209,7 @@ void ChooseGame::MatchUPTheCustomPatternBoardToCardTracker() {
     CellSet open;
     for (int i = 0; i < 25; ++i)
         if (shown(Red[i])) open.insert(i);
-    forms().get<Zavar75V3>().cardTracker.customCells = open;
+    forms().get<CardTracking>().openPatternCells(open);
 }
 
 }  // namespace vuvudi

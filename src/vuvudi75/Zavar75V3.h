@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "patterns/CardTrackerFields.h"
 #include "patterns/GameList.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Form.h"
@@ -48,8 +47,6 @@ public:
     // (AddONLBL) and what the panel shows; the widgets below show it.
     GameList gameList;
     QString Label1 = QStringLiteral("Label1");
-    // What choosing a pattern hands to the card tracker.
-    CardTrackerFields cardTracker;
     Timer* AutoCall;
 
     // ---- Panels -------------------------------------------------------------------

@@ -115,8 +115,6 @@ void Zavar75V3::CheckForCalledG() {
 void Zavar75V3::CheckForCalledO() {
     RefreshNumberBoard();
 }
-void Zavar75V3::CheckCardNumberButton_Click() {}
-
 void Zavar75V3::HelpButton_Click() {
     forms().get<HelpStuff>().Show();
 }

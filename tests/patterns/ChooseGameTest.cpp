@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "cards/CardTracking.h"
 #include "cards/PrintPatternV5.h"
 #include "patterns/PatternCatalogue.h"
 #include "patterns/PatternTestSupport.h"
@@ -23,7 +24,7 @@ struct ApplyingAGame : test::PatternFixture {};
 // Every row, applied in turn on one board: each one leaves exactly its own state,
 // whatever the row before left.
 TEST_F(ApplyingAGame, EveryBuiltInPatternSetsUpBoardChooserAndTracker) {
-    std::string size = board.cardTracker.NumCountTXT;
+    std::string size = t.forms().get<CardTracking>().card.NumCountTXT;
     chooser();  // its load step applies the game in play once
     for (const BuiltInPattern& row : PatternCatalogue::all()) {
         SCOPED_TRACE(std::string(row.gameName));
@@ -59,9 +60,10 @@ TEST_F(ApplyingAGame, EveryBuiltInPatternSetsUpBoardChooserAndTracker) {
 
         // Captions, title pictures, texts.
         EXPECT_EQ(board.windowTitle().toStdString(), PatternCatalogue::boardCaption(row));
-        EXPECT_EQ(board.cardTracker.Caption, PatternCatalogue::trackerCaption(row));
+        CardTracking& tracker = t.forms().get<CardTracking>();
+        EXPECT_EQ(tracker.windowTitle().toStdString(), PatternCatalogue::trackerCaption(row));
         if (row.hasPatternSize()) size = std::string(row.patternSize);
-        EXPECT_EQ(board.cardTracker.NumCountTXT, size);
+        EXPECT_EQ(tracker.card.NumCountTXT, size);
         const QString title = test::shows(t, PatternCatalogue::titlePicturePath(row));
         EXPECT_EQ(board.GameTittleBanner2->picturePath(), title);
         EXPECT_EQ(board.GameTitleBannerBIGNumber->picturePath(), title);
@@ -90,7 +92,7 @@ TEST_F(ApplyingAGame, BigXLeavesTheSixtyBallsWithoutN) {
     EXPECT_EQ(std::set<std::string>(pool.begin(), pool.end()), expected);
     EXPECT_EQ(pool.size(), 60u);
     EXPECT_EQ(board.windowTitle(), "Zelpo Zavar Vuvudi 6.0 - 75 Number Version - BIG X");
-    EXPECT_EQ(board.cardTracker.Caption, "Zelpo Zavar Vuvudi - Card Tracker - BIG X");
+    EXPECT_EQ(t.forms().get<CardTracking>().windowTitle(), "Zelpo Zavar Vuvudi - Card Tracker - BIG X");
 }
 
 TEST_F(ApplyingAGame, FlyingKiteAllowsSixtyCalls) {
@@ -209,8 +211,10 @@ TEST_F(ApplyingAGame, CustomPatternIsReadFromItsFileAndKeepsTheCallLimit) {
     for (int set = 1; set <= 3; ++set) EXPECT_EQ(excludedLetters(board, set), ColumnSet::parse("B"));
     EXPECT_EQ(board.CustomBlock[24], "red");
     EXPECT_EQ(c.CustomBlock[0], "grey");
-    EXPECT_EQ(board.cardTracker.customCells, red);
-    EXPECT_EQ(board.cardTracker.Caption, "Zelpo Zavar Vuvudi - Card Tracker - BIG X");
+    // The tracker opens the pattern's cells and keeps the last built-in game's caption.
+    CardTracking& tracker = t.forms().get<CardTracking>();
+    for (int i : red.cells()) EXPECT_EQ(tracker.card.colours[i], kAvailableCell) << i;
+    EXPECT_EQ(tracker.windowTitle(), "Zelpo Zavar Vuvudi - Card Tracker - BIG X");
     EXPECT_TRUE(Form::shown(board.CustomGamePatternLBL));
     EXPECT_EQ(board.CustomGamePatternLBL->caption(), "Diagonal");
     EXPECT_EQ(c.CustomGamePatternLBL->caption(), "Diagonal");

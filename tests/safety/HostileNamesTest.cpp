@@ -18,6 +18,7 @@
 
 #include "cards/CardFiles.h"
 #include "cards/CardNumberRegistry.h"
+#include "cards/TrackerCheck.h"
 #include "patterns/CustomPatternFile.h"
 #include "patterns/GamePlaylistFile.h"
 #include "platform/ProgramFolder.h"
@@ -206,6 +207,16 @@ Result writeNumberCard(const ProgramFolder& pf, const std::string& name) {
     return {writeCardFile(*file, card) ? Outcome::Absent : Outcome::Used, ""};
 }
 
+// A card number typed into the card tracker, its card file read for a check.
+Result trackerCard(const ProgramFolder& pf, const std::string& name) {
+    const CardFileRead read = readTrackerCard(pf, name);
+    using Status = CardFileRead::Status;
+    const Outcome outcome = read.status == Status::Read             ? Outcome::Used
+                            : read.status == Status::NotACardNumber ? Outcome::Refused
+                                                                    : Outcome::Absent;
+    return {outcome, read.message};
+}
+
 // A shortcut key's picture, then read as the board loads it.
 auto keyPicture(std::optional<fs::path> (*picture)(const ProgramFolder&, const std::string&)) {
     return [=](const ProgramFolder& pf, const std::string& name) -> Result {
@@ -267,6 +278,12 @@ std::vector<NamePlace> places() {
          .refusal = Refusal::Silent,
          .accepts = CardNumberRegistry::isCardNumber,
          .use = writeNumberCard},
+        {.what = "card number typed into the card tracker, its card read",
+         .folder = kGeneratedCards,
+         .extension = ".txt",
+         .existing = "482913",
+         .accepts = CardNumberRegistry::isCardNumber,
+         .use = trackerCard},
         {.what = "shortcut letter, its key icon read",
          .folder = kShortcutIcons,
          .extension = ".bmp",
