@@ -288,12 +288,15 @@ QImage letterToggle(int column, QSize size, bool called) {
     const QRectF letterRect = wide ? QRectF(r.left() + 4, r.top(), r.height() * 1.1, r.height()) : r;
     kit::drawFittedWords(p, letterRect.adjusted(2, 2, -2, -2), letter,
                          called ? Qt::white : QColor(0xc8, 0xc8, 0xc8));
-    if (wide)
-        kit::drawFittedWords(
-            p,
-            QRectF(letterRect.right() + 4, r.top() + 3, r.right() - letterRect.right() - 10, r.height() - 6),
-            called ? "Calling" : "Not Called", called ? Qt::white : QColor(0xff, 0xb0, 0xb0),
-            Qt::AlignLeft | Qt::AlignVCenter);
+    if (wide) {
+        // One size for every letter's words, the widest setting it.
+        const QRectF words(letterRect.right() + 4, r.top() + 3, r.right() - letterRect.right() - 10,
+                           r.height() - 6);
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter;
+        p.setFont(fittingFont("Remove G's", words, true, "Liberation Sans", flags));
+        drawOutlinedText(p, words, (called ? "Remove " : "Call ") + letter + "'s",
+                         called ? Qt::white : QColor(0xff, 0xb0, 0xb0), QColor(0, 0, 0, 200), flags);
+    }
     if (!called) {
         p.setPen(QPen(palette::kRed, std::max(2.0, letterRect.height() / 12), Qt::SolidLine, Qt::RoundCap));
         const QRectF x = letterRect.adjusted(letterRect.width() * 0.2, letterRect.height() * 0.2,

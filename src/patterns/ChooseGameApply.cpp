@@ -85,7 +85,10 @@ void ChooseGame::carryOut(const GamePlan& plan, Zavar75V3& board) {
         overlay(c)->setVisible(notCalled);
     }
     for (int c = 0; c < 5; ++c)
-        if (plan.droppedLetters.contains(c)) board.draw.removeLetterFromPool(c);
+        if (plan.droppedLetters.contains(c)) {
+            board.draw.removeLetterFromPool(c);
+            board.draw.setLetterOut(c, true);  // counted off the pattern's own limit
+        }
     if (plan.shuffle) board.RandomItUp();
     // After the pool has settled, so no refresh of the number board lights them again.
     for (int c = 0; c < 5; ++c)

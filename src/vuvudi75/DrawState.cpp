@@ -55,6 +55,7 @@ DrawState::Outcome DrawState::CallANumberNOW(Random& random) {
 
 void DrawState::ResetTheVuvudi(Random& random) {
     called_.clear();
+    out_.fill(false);
     appendBoardOrder(pool_);
     random.randomize();
     NumberOFCallsLBL = "0";
@@ -65,6 +66,7 @@ void DrawState::newGame(Random& random) {
     NumberOFCallsLBL = "0";
     called_.clear();
     pool_.clear();
+    out_.fill(false);
     appendBoardOrder(pool_);
     random.randomize();
     changed();
@@ -73,6 +75,7 @@ void DrawState::newGame(Random& random) {
 void DrawState::restoreAllNumbers(Random& random) {
     pool_.clear();
     called_.clear();
+    out_.fill(false);
     LastNumberLBL2.clear();
     appendBoardOrder(pool_);
     random.randomize();
@@ -96,6 +99,7 @@ void DrawState::CheckForDuplicates() {
 
 void DrawState::refillPool() {
     pool_.clear();
+    out_.fill(false);
     appendBoardOrder(pool_);
     changed();
 }

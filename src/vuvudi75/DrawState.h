@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,15 @@ public:
     // Letter exclusion lowers the limit by 15, calling the letter again raises it.
     void changeCallLimit(int delta) { setCallLimit(callLimit() + delta); }
 
+    // Whether a letter (0..4 for B..O) is out of play: its balls taken out of the
+    // pool and its 15 counted off the limit, by the letter's exclusion or by a
+    // built-in pattern. Calling the letter again, a new game, a restore and a full
+    // refill of the pool put it back in play. What the toggles show is not read.
+    bool letterOut(int column) const { return column >= 0 && column < 5 && out_[column]; }
+    void setLetterOut(int column, bool out) {
+        if (column >= 0 && column < 5) out_[column] = out;
+    }
+
     // Whether the previous ball of the call in progress names a ball.
     bool hasPreviousBall() const;
 
@@ -79,8 +89,9 @@ public:
     void CheckForDuplicates();
 
     // --- Moving balls in and out of the pool ---------------------------------------
-    // Empties the pool and refills it with the 75 balls in board order. The called
-    // list is not touched: run CheckForDuplicates when it may hold balls.
+    // Empties the pool and refills it with the 75 balls in board order, every letter
+    // back in play (the limit is the caller's). The called list is not touched: run
+    // CheckForDuplicates when it may hold balls.
     void refillPool();
     // Appends the 15 balls of a letter (0..4 for B..O) that are neither in the pool
     // nor called; returns how many were added.
@@ -102,6 +113,7 @@ private:
     }
     std::vector<std::string> pool_;
     std::vector<std::string> called_;
+    std::array<bool, 5> out_{};
     std::function<void()> listener_;
 };
 

@@ -402,24 +402,38 @@ public:
     void YesCallNButton_Click() { callLetterAgain(2); }
     void YesCallGButton_Click() { callLetterAgain(3); }
     void YesCallOButton_Click() { callLetterAgain(4); }
+    // Every display of the letter shows it out of play; its balls leave the pool and
+    // its 15 the limit, unless the draw state already holds it out.
     void excludeLetter(int column);
+    // Every display shows the letter called; its balls not yet called are drawable
+    // again and the limit rises by 15 if the letter was counted out.
     void callLetterAgain(int column);
+    // The custom pattern editor's grid column of a letter follows its exclusion (grey)
+    // and its give-back (not in the pattern). The editor is not part of the program
+    // yet; when it is, this loads it hidden on first use.
+    void showLetterInEditor(int column, bool inPlay);
     void CallEvenOnlyButton_Click();
     void CallODDOnlyButton_Click();
     void WildNumberButton_Click();
+    // The wild step: the pool's balls ending in the current ball's digit are called.
     void WildNumberZavarNumbers();
+    // Lists the wild balls called and shows them large.
     void GetWildNumber();
+    void CopyWildNumbersToBigWindows();
+    // The wild-number windows belong to the game on this board and close with it.
+    void closeWildWindows();
     // Arms the wild-number game: the next call fixes the wild digit.
     void WildNumberZavarGame();
     // Arms it only when the marker text of the game list entry carries the wild mark.
     void CheckForAddOns();
-    // Brings the tiles of a letter's balls in line with the lists after the letter is
-    // called again.
-    void CheckForCalledB();
-    void CheckForCalledI();
-    void CheckForCalledN();
-    void CheckForCalledG();
-    void CheckForCalledO();
+    // Bring the tiles of a letter's called balls in line with the view: dark in the
+    // "Uncalled" view, lit in the "Called" view.
+    void CheckForCalledB() { checkForCalled(0); }
+    void CheckForCalledI() { checkForCalled(1); }
+    void CheckForCalledN() { checkForCalled(2); }
+    void CheckForCalledG() { checkForCalled(3); }
+    void CheckForCalledO() { checkForCalled(4); }
+    void checkForCalled(int column);
     void CheckCardNumberButton_Click();
     void HelpButton_Click();
 
@@ -459,6 +473,9 @@ private:
     void stackPanels();
     void connectControls();
     void speak();
+    // After a parity restriction: every letter in play shows what its view's list
+    // holds; the tiles of a letter out of play stay as they were `before`.
+    void relightForParity(const std::array<bool, 75>& before);
     void loadShortcut(int command);
     void loadBackground(const std::string& relative);
     // The pictures of a key: from the program folder, drawn when the file is missing.

@@ -1,10 +1,6 @@
-// The board's wiring, and the commands whose main work lies in other windows (the
-// restrictions, the card tracker) or comes with the automatic caller. Where such a
-// window is not part of the program yet, its command does nothing, so every button
-// and key stays safe. The pattern menu, the game list and the resets have files of
-// their own.
+// The board's wiring: every button, toggle, tile and timer connected to its command,
+// and the help command. The commands themselves have files of their own.
 #include "app/HelpStuff.h"
-#include "patterns/GameListEntry.h"
 #include "platform/TextFiles.h"
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Services.h"
@@ -80,41 +76,8 @@ void Zavar75V3::connectControls() {
     connect(AutoCall, &QTimer::timeout, this, &Zavar75V3::AutoCall_Timer);
 }
 
-// ---- Letters, odd/even, wild numbers, card check, help ------------------------------------------
+// ---- Help ------------------------------------------------------------------------------------------
 
-void Zavar75V3::excludeLetter(int) {}
-void Zavar75V3::callLetterAgain(int) {}
-void Zavar75V3::CallEvenOnlyButton_Click() {}
-void Zavar75V3::CallODDOnlyButton_Click() {}
-void Zavar75V3::WildNumberButton_Click() {}
-void Zavar75V3::WildNumberZavarNumbers() {}
-void Zavar75V3::GetWildNumber() {}
-
-void Zavar75V3::WildNumberZavarGame() {
-    WildNumberLBL = "ON";
-}
-
-void Zavar75V3::CheckForAddOns() {
-    WildNumberLBL = "OFF";
-    if (wildMarkInForce(gameList.AddONLBL)) WildNumberLBL = "ON";
-}
-
-// The number board follows the lists by itself; these restate it for the letter.
-void Zavar75V3::CheckForCalledB() {
-    RefreshNumberBoard();
-}
-void Zavar75V3::CheckForCalledI() {
-    RefreshNumberBoard();
-}
-void Zavar75V3::CheckForCalledN() {
-    RefreshNumberBoard();
-}
-void Zavar75V3::CheckForCalledG() {
-    RefreshNumberBoard();
-}
-void Zavar75V3::CheckForCalledO() {
-    RefreshNumberBoard();
-}
 void Zavar75V3::HelpButton_Click() {
     forms().get<HelpStuff>().Show();
 }

@@ -126,8 +126,9 @@ void Zavar75V3::showGameList() {
     }
     setFittedCaption(CurrentGameNameLBL, qs(gameList.CurrentGameNameLBL), 18);
     setFittedCaption(NextGameNameLBL, qs(gameList.NextGameNameLBL), 18);
-    NextGameLBL->setCaption(qs(gameList.NextGameLBL));
-    NextGameLBLBIG->setCaption(NextGameLBL->caption());
+    // A long entry shrinks to its banner rather than wrap into the heading.
+    setFittedCaption(NextGameLBL, qs(gameList.NextGameLBL), 14);
+    setFittedCaption(NextGameLBLBIG, NextGameLBL->caption(), 14);
     NextGameGoButton->setVisible(gameList.nextGameButtonsShown);
     NextGameGoButtonBIG->setVisible(gameList.nextGameButtonsShown);
     if (GameListNameTXT->text() != qs(gameList.GameListNameTXT))
@@ -146,8 +147,8 @@ void Zavar75V3::applyGameListEffect(const GameListEffect& effect) {
     if (effect.disarmWild) WildNumberLBL = "OFF";
     if (effect.applyName) {
         // The banner as it stood when the list applied the game: the empty pattern reads it.
-        NextGameLBL->setCaption(qs(effect.nextGameLabel));
-        NextGameLBLBIG->setCaption(NextGameLBL->caption());
+        setFittedCaption(NextGameLBL, qs(effect.nextGameLabel), 14);
+        setFittedCaption(NextGameLBLBIG, NextGameLBL->caption(), 14);
         // The first touch of a closed chooser loads it, and its load step re-applies the
         // game in play before this one.
         ChooseGame& chooser = forms().get<ChooseGame>();

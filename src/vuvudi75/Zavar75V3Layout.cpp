@@ -6,6 +6,7 @@
 #include "artwork/Artwork.h"
 #include "artwork/BoardArt.h"
 #include "artwork/PictureSets.h"
+#include "artwork/WildArt.h"
 #include "platform/widgets/ControlBuilders.h"
 #include "vuvudi75/Zavar75V3.h"
 
@@ -111,7 +112,8 @@ void Zavar75V3::buildSidebar() {
     // The start picture keeps this place free, right of its word "Press".
     BigShortCutSymbol = makeImage(CurrentNumberIMG, artwork::sizes::kKeyOverCurrentLeft, artwork::sizes::kKeyOverCurrentTop, 285, 345, "KeyC",
                                   [](QSize s) { return artwork::keyCap("C", s); });
-    WildNumCURRENTImg = makeImage(CurrentNumberIMG, 0, 0, 900, 900, "Wild", artwork::wildMark);
+    // Over the lower part of the current ball: at 600, 1680 on the side bar.
+    WildNumCURRENTImg = makeImage(CurrentNumberIMG, 480, 1560, 1290, 585, "Wild", artwork::wildBadge);
     LastNumberIMG = makeImage(NumberSidebar, 120, 2400, 2460, 1620, "PreviousReady",
                               [](QSize s) { return artwork::readyBall(s, "Previous Number"); });
     WildNumLASTIMG = makeImage(LastNumberIMG, 0, 0, 660, 660, "Wild", artwork::wildMark);
@@ -202,7 +204,8 @@ void Zavar75V3::buildBigBallBanner() {
     BigShortCutSymbolIMG = makeImage(CurrentNumberIMGBIG, artwork::sizes::kKeyOverBigLeft, artwork::sizes::kKeyOverBigTop, 885, 735,
                                      "KeyTileC",
                                      [](QSize s) { return artwork::keyCap("C", s); });
-    WildNumCURRENTImg2 = makeImage(CurrentNumberIMGBIG, 120, 120, 1200, 1200, "Wild", artwork::wildMark);
+    // The same badge as the normal layout's, below the ball, clear of the number.
+    WildNumCURRENTImg2 = makeImage(CurrentNumberIMGBIG, 120, 2940, 1935, 585, "Wild", artwork::wildBadge);
     LastNumberIMGBIG = makeImage(BigNumberBannerBack, 6120, 0, 5150, 3660, "PreviousReady",
                                  [](QSize s) { return artwork::readyBall(s, "Previous Number"); });
     WildNumLASTIMG2 = makeImage(LastNumberIMGBIG, 120, 120, 1200, 1200, "Wild", artwork::wildMark);
@@ -238,10 +241,10 @@ void Zavar75V3::buildOptionBar() {
     ShowBigNumberButton =
         makeButton(bar, 2160, 120, 1920, 1470, "Show BIG Numbers", artwork::palette::kRoyal);
     CustomizeScreenButton = makeButton(bar, 2160, 1800, 1920, 1470, "Customize Screen", kTeal);
-    CallODDOnlyButton = makeButton(bar, 5040, 120, 1920, 960, "Call ODD Only", kAmber);
-    CallEvenOnlyButton = makeButton(bar, 5040, 1200, 1920, 960, "Call EVEN Only", kAmber);
+    CallODDOnlyButton = makeButton(bar, 5040, 120, 1920, 960, "Call only ODD #s", kAmber);
+    CallEvenOnlyButton = makeButton(bar, 5040, 1200, 1920, 960, "Call only EVEN #s", kAmber);
     RestoreAllNumbersButton = makeButton(bar, 5040, 2280, 1920, 1170, "Restore All #s", kCallGreen);
-    WildNumberButton = makeButton(bar, 7080, 120, 1920, 1470, "Wild Number Game", kPurple);
+    WildNumberButton = makeButton(bar, 7080, 120, 1920, 1470, "Wild Number", kPurple);
     CheckCardNumberButton = makeButton(bar, 7080, 1800, 1920, 1470, "Check Winning Card", kTeal);
     HelpButton = makeButton(bar, 9240, 120, 1920, 960, "Help!", artwork::palette::kRoyal);
     HideButton = makeButton(bar, 10080, 1200, 1080, 960, "Hide", QColor(0x55, 0x55, 0x60));

@@ -56,6 +56,7 @@ void Zavar75V3::ExitButton_Click() {
     SaveAllOfTheKeyboardShortcuts();
     SaveNumberMode();
     SaveColorStatus();
+    closeWildWindows();
     Unload();
     forms().get<Welcome>().Show();
 }
