@@ -163,7 +163,7 @@ void Zavar90::buildCommandButtons() {
                         artwork::button("Reset Game", sizeOf(1485, 1005), pal::kAmber), true);
     ResetEverythingButton =
         picture(this, 1680, 7800, 1485, 1005, "ResetEverything",
-                artwork::button("Reset Every-\nthing!", sizeOf(1485, 1005), QColor(0xb0, 0x1c, 0x1c)), true);
+                artwork::button("Reset\nEvery-\nthing!", sizeOf(1485, 1005), QColor(0xb0, 0x1c, 0x1c)), true);
     ShowNumCall = picture(this, 3480, 5760, 1920, 1470, "ShowNumbersCalled",
                           artwork::button("Show Numbers Called", sizeOf(1920, 1470), pal::kGreen), true);
     ShowNumUnCall =
