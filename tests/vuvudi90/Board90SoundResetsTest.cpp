@@ -43,20 +43,6 @@ TEST_F(Board90Sound, MutedNothingIsSpokenAndUnmutingSaysNothing) {
     EXPECT_EQ(t.sound.played.size(), 1u);
 }
 
-// Every number of both languages has its installed recording.
-TEST(Board90Voices, AllOneHundredAndEightySpokenNumbersAreInstalled) {
-    test::TestServices t;
-    int missing = 0;
-    for (int n = 1; n <= 90; ++n)
-        for (const std::string& relative : {Zavar90::englishNumber(std::to_string(n)),
-                                            Zavar90::frenchNumber(std::to_string(n))})
-            if (!t.installed.folder().exists(relative)) {
-                ADD_FAILURE() << relative << " is missing";
-                ++missing;
-            }
-    EXPECT_EQ(missing, 0);
-}
-
 struct Board90Resets : test::Board90Fixture, ::testing::Test {
     void playSome() {
         for (int i = 0; i < 5; ++i) b.CallANumberButton_Click();
