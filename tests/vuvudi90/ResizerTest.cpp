@@ -70,6 +70,22 @@ TEST(Resizer, WithoutTheFontOptionFontsStay) {
     EXPECT_EQ(h.a->geometry(), QRect(20, 15, 50, 25));
 }
 
+// With the ratio kept, a wider window grows taller by its load-time ratio, and a
+// change of the height alone is undone.
+TEST(Resizer, KeepRatioTiesTheHeightToTheWidth) {
+    Host h;
+    Resizer r(&h.window);
+    r.KeepRatio = true;
+    r.ParentForm_Load();
+    h.resize(r, 400, 300);
+    h.resize(r, 800, 300);
+    EXPECT_EQ(h.window.size(), QSize(800, 600));
+    EXPECT_EQ(h.a->geometry(), QRect(80, 60, 200, 100));
+    h.resize(r, 800, 900);
+    EXPECT_EQ(h.window.size(), QSize(800, 600));
+    EXPECT_EQ(h.a->geometry(), QRect(80, 60, 200, 100));
+}
+
 TEST(Resizer, TheSecondVariantMovesNothingUnlessAsked) {
     Host h;
     Resizer2 r(&h.window);
