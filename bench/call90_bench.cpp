@@ -51,6 +51,21 @@ void BM_Call90ByKeyAndPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_Call90ByKeyAndPaint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// Opening the board: every picture of its design is drawn here, once.
+void BM_OpenBoard90(benchmark::State& state) {
+    vuvudi::test::TestServices t;
+    for (auto _ : state) {
+        Zavar90& board = t.forms().get<Zavar90>();
+        benchmark::DoNotOptimize(&board);
+        state.PauseTiming();
+        t.forms().unload(&board);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenBoard90)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+
 }  // namespace
 
 int main(int argc, char** argv) {
