@@ -1,5 +1,6 @@
 #include "cards/PrintPatternV5.h"
 
+#include <QCloseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "cards/PreviewCardLayout.h"
 #include "custom/CustomGame.h"
 #include "platform/TextFiles.h"
+#include "printing/PrintShading.h"
+#include "printing/ZavarPrintOptions.h"
 #include "platform/widgets/ControlBuilders.h"
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Services.h"
@@ -87,7 +90,9 @@ PrintPatternV5::PrintPatternV5(Services& services)
         PatternLabel[i] = new Image(this);
         placeTwips(PatternLabel[i], 200, 120, 2865, 780);
         PatternLabel[i]->setArtwork(
-            QPixmap::fromImage(artwork::gameTitleBanner(builtInGameNames()[i], PatternLabel[i]->size())),
+            QPixmap::fromImage(artwork::gameTitleBanner(
+                QString::fromUtf8(PrintShading::bannerTitle(i).data(), PrintShading::bannerTitle(i).size()),
+                PatternLabel[i]->size())),
             "GameTitle" + QString::number(i));
         PatternLabel[i]->hide();
     }
@@ -257,12 +262,24 @@ void PrintPatternV5::DeleteGenCardsButton_Click() {
     forms().get<DeleteGenCardWarning>().Show();
 }
 
-// The print options open here once card printing is part of the program.
-void PrintPatternV5::PrintOutCardButton_Click() {}
+void PrintPatternV5::PrintOutCardButton_Click() {
+    if (printRunUnderWay(forms())) return;
+    forms().get<ZavarPrintOptions>().Show();
+}
 
 void PrintPatternV5::ExitButton_Click() {
+    if (printRunUnderWay(forms())) return;
     SaveGeneratedCardNumbers();
     Unload();
+}
+
+// A print run reads this window's page and options to its end.
+void PrintPatternV5::closeEvent(QCloseEvent* event) {
+    if (printRunUnderWay(forms())) {
+        event->ignore();
+        return;
+    }
+    Form::closeEvent(event);
 }
 
 // The count of stored files is kept by every page, so the new-page command tests the
@@ -280,13 +297,18 @@ bool PrintPatternV5::GenerateCardButton_Click() {
         case CardGenerator::PageRefusal::LimitReached:
             forms().get<MaxNumExceedWarn>().Show();
             return false;
-        case CardGenerator::PageRefusal::RegisterFull:
+        case CardGenerator::PageRefusal::RegisterFull: {
+            const CardNumberRegistry& issued = generator_.registry();
             services_.messages.show(
-                QString("The register of card numbers is full: it holds %1 numbers, so no new card "
-                        "can be numbered.\r\nDelete all generated cards to start a new register.")
-                    .arg(CardNumberRegistry::kCardNumberListCap),
+                QString("The register of card numbers holds %1 numbers and has room for %2 more, fewer "
+                        "than the %3 this page needs, so no new card can be numbered.\r\n"
+                        "Delete all generated cards to start a new register.")
+                    .arg(issued.size())
+                    .arg(std::max(0, issued.room()))
+                    .arg(CardsPerPage),
                 kTitle);
             return false;
+        }
         case CardGenerator::PageRefusal::None:
             break;
     }
@@ -377,45 +399,6 @@ QString PrintPatternV5::deletionReport(const CardGenerator::Deletion& deletion) 
     if (!deletion.registerSaved)
         lines << "The register of card numbers could not be saved:" << nativePath(generator_.registerFile());
     return lines.join("\r\n");
-}
-
-void PrintPatternV5::GameList_Click() {
-    NameGameLabel->setCaption(GameList->list(GameList->listIndex()));
-    CheckGameList();
-    for (int k = 1; k <= 6; ++k)
-        for (int column = 0; column < 5; ++column) previewCell(k, column, 0)->setForeColor(Qt::black);
-}
-
-void PrintPatternV5::CheckGameList() {
-    CustomGameNameLBL = NameGameLabel->caption();
-    for (Image* title : PatternLabel) title->hide();
-    NameGameLabel->hide();
-    if (builtInGameNames().contains(CustomGameNameLBL)) {
-        CustomLBLBack->hide();
-        CheckGameName();
-        return;
-    }
-    // A custom pattern: its name stands on its banner. Its cells are shaded once
-    // custom pattern shading is part of the program.
-    NameGameLabel->setCaption(GameList->list(GameList->listIndex()));
-    CustomLBLBack->show();
-    NameGameLabel->show();
-    NameGameLabel->raise();
-}
-
-// Shows the built-in game's title and puts every cell back to black on white. The
-// game's shading set is applied here once pattern shading is part of the program.
-void PrintPatternV5::CheckGameName() {
-    const int game = builtInGameNames().indexOf(NameGameLabel->caption());
-    if (game < 0) return;
-    for (int i = 0; i < 20; ++i) PatternLabel[i]->setVisible(i == game);
-    for (int k = 1; k <= 6; ++k)
-        for (int column = 0; column < 5; ++column)
-            for (int row = 1; row <= 5; ++row) {
-                Label* cell = previewCell(k, column, row);
-                cell->setBackColor(Qt::white);
-                cell->setForeColor(Qt::black);
-            }
 }
 
 void PrintPatternV5::paintEvent(QPaintEvent*) {

@@ -8,6 +8,7 @@
 
 #include "cards/CardFrame.h"
 #include "cards/CardGenerator.h"
+#include "patterns/CellSet.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Form.h"
 
@@ -54,10 +55,24 @@ public:
     void SaveGeneratedCardNumbers();
     void DeleteAllGeneratedCards();
 
-    // The game whose pattern the preview carries.
+    // The game whose pattern the preview carries, and its shading for printing.
     void GameList_Click();
     void CheckGameList();
     void CheckGameName();
+    void HideGameLabels();
+    void SetupNOPattern();
+    void ResetCustomGamePatternGrid();
+    void SetUpCustomPattern();
+    void LoadUpTheCustomPattern();
+    // Blocks every cell outside `open` on all six preview cards, in the shade.
+    void blockCellsOutside(CellSet open);
+    // A preview cell is blocked when its back colour is the shade.
+    bool isBlocked(const Label* cell) const;
+
+    // Printing the page on show: false when it did not reach the printer (the caller
+    // has been told why).
+    bool PRINTCARDSNOW();
+    void TransferTheCardsSmallToBIG();
 
     // The twenty built-in games, in the order of the game list.
     static const QStringList& builtInGameNames();
@@ -91,9 +106,12 @@ public:
     std::uint32_t GreyChoose = 0x404040;
     QString PrintCopiesTXT = QStringLiteral("1");
     QString CustomGameNameLBL;
+    // The custom grid (LBLExB .. LBLExO): the cells of the custom pattern read last.
+    CellSet LBLEx;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildPreviewCards();

@@ -4,6 +4,7 @@
 
 #include "cards/PrintPatternV5.h"
 #include "custom/CustomGame.h"
+#include "printing/ZavarPrintOptions.h"
 #include "patterns/ChooserGameNames.h"
 #include "patterns/PatternCatalogue.h"
 #include "platform/widgets/Forms.h"
@@ -159,6 +160,7 @@ void ChooseGame::PrintZavarCardButton_Click() {
 
 // Opens the card generator shaded for the game in play, which the board's caption names.
 void ChooseGame::Image23_Click() {
+    if (printRunUnderWay(forms())) return;
     Zavar75V3& board = forms().get<Zavar75V3>();
     const std::string caption = board.windowTitle().toStdString();
     const auto gameName = PatternCatalogue::gameNameForPrinting(caption, LoadGameNameTXT.toStdString());

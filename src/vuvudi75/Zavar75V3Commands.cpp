@@ -1,8 +1,5 @@
-// The board's wiring, and the commands whose main work lies in other windows (the
-// restrictions, the card tracker) or comes with the automatic caller. Where such a
-// window is not part of the program yet, its command does nothing, so every button
-// and key stays safe. The pattern menu, the game list and the resets have files of
-// their own.
+// The board's wiring: every button, toggle, tile and timer connected to its command,
+// and the help command. The commands themselves have files of their own.
 #include "app/HelpStuff.h"
 #include "platform/TextFiles.h"
 #include "platform/widgets/Forms.h"
@@ -79,7 +76,7 @@ void Zavar75V3::connectControls() {
     connect(AutoCall, &QTimer::timeout, this, &Zavar75V3::AutoCall_Timer);
 }
 
-// ---- Help ----------------------------------------------------------------------------
+// ---- Help ------------------------------------------------------------------------------------------
 
 void Zavar75V3::HelpButton_Click() {
     forms().get<HelpStuff>().Show();

@@ -102,6 +102,19 @@ TEST_F(Tracker, TheGameStartLoadsItHiddenAndTheBoardsCommandShowsItPrepared) {
     EXPECT_EQ(fore(tracker->cells[0]), tracker->palette().color(QPalette::ButtonText));
 }
 
+// Reopening the tracker for the next player must not show the last player's verdict
+// beside a card that is not marked yet.
+TEST_F(Tracker, ReopeningAfterAWinShowsNoVerdictUntilTheNextCheck) {
+    apply("Big X Game");
+    callCells("0, 4, 6, 8, 16, 18, 20, 24");
+    CardTracking& w = open();
+    checkByHand(w, "111111");
+    ASSERT_TRUE(Form::shown(w.Winner));
+    open();
+    EXPECT_FALSE(Form::shown(w.Winner) || Form::shown(w.NotAGoodZavar));
+    EXPECT_TRUE(linesShown(w).empty());
+}
+
 // The whole path a caller takes: a pattern, calls, a winning card and then a losing one.
 TEST_F(Tracker, AWinningCardThenALosingOneEachShowOnlyTheirOwnVerdict) {
     apply("Big X Game");

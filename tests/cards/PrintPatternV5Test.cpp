@@ -238,17 +238,32 @@ TEST_F(CardGeneratorWindow, ACardFileThatCannotBeWrittenStopsThePage) {
     EXPECT_EQ(cardFiles(), 8);
 }
 
-TEST_F(CardGeneratorWindow, AFullRegisterRefusesThePageWithAClearMessage) {
-    std::string numbers;
-    for (int n = 100000; n < 100000 + CardNumberRegistry::kCardNumberListCap; ++n)
-        numbers += std::to_string(n) + "\r\n";
-    t.files().write(kRegister, numbers);
-    PrintPatternV5& w = open();
-    ASSERT_EQ(t.messages.shown.size(), 1u);
-    EXPECT_TRUE(t.messages.shown[0].startsWith("The register of card numbers is full"));
-    EXPECT_EQ(w.CardFr[0]->caption(), "Card 1");
-    EXPECT_EQ(cardFiles(), 0);
-    EXPECT_EQ(registerText(), numbers);
+// The message tells the register's true count and room, whether it is full or only
+// short of a page.
+TEST(CardGeneratorRegister, ARegisterWithoutRoomForAPageRefusesItWithItsTrueCount) {
+    const int cap = CardNumberRegistry::kCardNumberListCap;
+    for (int held : {cap, cap - 3}) {
+        SCOPED_TRACE(held);
+        test::TestServices t;
+        t.random.script(test::spreadValues(4099));
+        std::string numbers;
+        for (int n = 100000; n < 100000 + held; ++n) numbers += std::to_string(n) + "\r\n";
+        t.files().write(kRegister, numbers);
+        PrintPatternV5& w = t.forms().get<PrintPatternV5>();
+        ASSERT_EQ(t.messages.shown.size(), 1u);
+        EXPECT_EQ(t.messages.shown[0],
+                  QString("The register of card numbers holds %1 numbers and has room for %2 more, fewer "
+                          "than the 6 this page needs, so no new card can be numbered.\r\n"
+                          "Delete all generated cards to start a new register.")
+                      .arg(held)
+                      .arg(cap - held));
+        EXPECT_EQ(w.CardFr[0]->caption(), "Card 1");
+        int cardFiles = 0;
+        for (const auto& entry : fs::directory_iterator(t.files().path() / "GeneratedCards"))
+            cardFiles += entry.path().filename() != "CardNumbersAlreadyGenerated.txt";
+        EXPECT_EQ(cardFiles, 0);
+        EXPECT_EQ(t.files().read(kRegister), numbers);
+    }
 }
 
 TEST_F(CardGeneratorWindow, EveryWayOfClosingKeepsTheRegister) {

@@ -9,6 +9,8 @@
 #include "patterns/PatternTestSupport.h"
 #include "platform/BallLabel.h"
 #include "platform/widgets/Forms.h"
+#include "printing/PrintShading.h"
+#include "printing/PrintingTestSupport.h"
 
 namespace vuvudi {
 namespace {
@@ -372,9 +374,14 @@ TEST_F(Chooser, PrintOpensTheCardGeneratorForTheGameInPlay) {
     EXPECT_EQ(generator->NameGameLabel->caption(), "Two Lines Anyway Game");
     EXPECT_EQ(t.forms().find<ChooseGame>(), &c);  // the chooser stays
 
+    apply("Big Diamond Game");
+    c.Image23_Click();
+    EXPECT_EQ(test::previewMismatch(*generator, PrintShading::forGame("Big Diamond Game")->open, kShadeDark), "");
+
     apply("Diagonal");
     c.Image23_Click();
     EXPECT_EQ(generator->NameGameLabel->caption(), "Diagonal");
+    EXPECT_EQ(test::previewMismatch(*generator, CellSet::parse("6, 12, 18, 24"), kShadeDark), "");
 }
 
 }  // namespace

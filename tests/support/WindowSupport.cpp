@@ -2,11 +2,30 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QWidget>
 
 #include "platform/WebAddress.h"
 
 namespace vuvudi::test {
+
+Printer::Outcome RecordingPrinter::printPage(QSize pageTwips, const PageDrawing& draw) {
+    if (!hasPrinter) return Outcome::NoPrinter;
+    if (duringPrint) duringPrint();
+    if (refusePage == static_cast<int>(pages.size()) + 1) {
+        refusePage = 0;
+        return Outcome::Failed;
+    }
+    QImage page(pageTwips / 15, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.scale(1 / 15.0, 1 / 15.0);
+    draw(painter);
+    painter.end();
+    pages.push_back(page);
+    positions.push_back(QPoint(0, 0));
+    return Outcome::Printed;
+}
 
 bool RecordingShell::open(const std::string& url) {
     requested.push_back(url);
@@ -30,11 +49,13 @@ void processEvents() {
     }
 }
 
-void saveScreen(QWidget& window, const QString& name) {
+void saveScreen(QWidget& window, const QString& name) { saveScreen(window.grab().toImage(), name); }
+
+void saveScreen(const QImage& picture, const QString& name) {
     const QString folder = qEnvironmentVariable("VUVUDI_SCREENS", VUVUDI_SCREENS_FOLDER);
     if (folder.isEmpty()) return;
     QDir().mkpath(folder);
-    window.grab().save(folder + "/" + name + ".png");
+    picture.save(folder + "/" + name + ".png");
 }
 
 }  // namespace vuvudi::test

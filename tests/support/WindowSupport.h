@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,14 +19,21 @@ public:
     std::vector<std::filesystem::path> played;
 };
 
+// Keeps every page as a picture at 96 pixels to the inch (15 twips a pixel). A test
+// may set `duringPrint` to act while a page is being printed.
 class RecordingPrinter final : public Printer {
 public:
+    bool hasDefaultPrinter() override { return hasPrinter; }
+    Outcome printPage(QSize pageTwips, const PageDrawing& draw) override;
     bool printPicture(const QImage& picture, QPoint topLeftTwips) override {
         pages.push_back(picture);
         positions.push_back(topLeftTwips);
         return hasPrinter;
     }
     bool hasPrinter = true;
+    // The page (counted from 1) that the printer refuses; 0 for none.
+    int refusePage = 0;
+    std::function<void()> duringPrint;
     std::vector<QImage> pages;
     std::vector<QPoint> positions;
 };
@@ -75,5 +83,7 @@ void processEvents();
 // Saves a picture of the window as <name>.png in build/screens (or in the folder
 // VUVUDI_SCREENS names; none when it is set empty).
 void saveScreen(QWidget& window, const QString& name);
+// The same for a picture, such as a printed page.
+void saveScreen(const QImage& picture, const QString& name);
 
 }  // namespace vuvudi::test

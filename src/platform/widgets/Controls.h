@@ -75,6 +75,8 @@ public:
     void setCaption(const QString& caption) { setText(caption); }
     void setForeColor(const QColor& colour);
     void setBackColor(const QColor& colour);
+    QColor foreColor() const { return palette().color(QPalette::WindowText); }
+    QColor backColor() const { return palette().color(QPalette::Window); }
 
 signals:
     void clicked();

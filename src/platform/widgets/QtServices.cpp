@@ -20,17 +20,70 @@ void QtSound::play(const std::filesystem::path& file) {
     effect_.play();
 }
 
-bool QtPrinter::printPicture(const QImage& picture, QPoint topLeftTwips) {
-    if (QPrinterInfo::defaultPrinter().isNull()) return false;
-    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
+namespace {
+
+// Twips are 1/1440 inch whatever the device: the painter's unit becomes the twip.
+void drawInTwips(QPainter& painter, QPrinter& printer, const Printer::PageDrawing& draw) {
     const double dotsPerTwip = printer.resolution() / 1440.0;
-    const QPointF at(topLeftTwips.x() * dotsPerTwip, topLeftTwips.y() * dotsPerTwip);
-    // The picture is drawn at its size on screen: 96 pixels to the inch.
-    const double scale = printer.resolution() / 96.0;
-    painter.drawImage(QRectF(at, QSizeF(picture.width() * scale, picture.height() * scale)), picture);
-    return painter.end();
+    painter.save();
+    painter.scale(dotsPerTwip, dotsPerTwip);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    draw(painter);
+    painter.restore();
+}
+
+}  // namespace
+
+QtPrinter::QtPrinter() = default;
+
+QtPrinter::QtPrinter(const QString& pdfFile) : pdfFile_(pdfFile) {}
+
+QtPrinter::~QtPrinter() { finish(); }
+
+bool QtPrinter::hasDefaultPrinter() {
+    return !pdfFile_.isEmpty() || !QPrinterInfo::defaultPrinter().isNull();
+}
+
+Printer::Outcome QtPrinter::printPage(QSize pageTwips, const PageDrawing& draw) {
+    if (!pdfFile_.isEmpty()) {
+        if (pdfFailed_) return Outcome::Failed;
+        if (!pdf_) {
+            pdf_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            pdf_->setOutputFormat(QPrinter::PdfFormat);
+            pdf_->setOutputFileName(pdfFile_);
+            pdf_->setPageSize(QPageSize(QSizeF(pageTwips.width() / 1440.0, pageTwips.height() / 1440.0),
+                                        QPageSize::Inch, QString(), QPageSize::ExactMatch));
+            pdf_->setPageMargins(QMarginsF(0, 0, 0, 0));
+            pdfPainter_ = std::make_unique<QPainter>();
+            if (!pdfPainter_->begin(pdf_.get())) {
+                pdfFailed_ = true;
+                return Outcome::Failed;
+            }
+        } else if (!pdf_->newPage()) {
+            return Outcome::Failed;
+        }
+        drawInTwips(*pdfPainter_, *pdf_, draw);
+        return Outcome::Printed;
+    }
+
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return Outcome::NoPrinter;
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setDocName("Zavar Cards");
+    QPainter painter;
+    if (!painter.begin(&printer)) return Outcome::Failed;
+    drawInTwips(painter, printer, draw);
+    const bool ended = painter.end();
+    return ended && printer.printerState() != QPrinter::Error ? Outcome::Printed : Outcome::Failed;
+}
+
+bool QtPrinter::finish() {
+    if (!pdfPainter_) return !pdfFailed_;
+    const bool ended = !pdfPainter_->isActive() || pdfPainter_->end();
+    pdfPainter_.reset();
+    pdf_.reset();
+    return ended && !pdfFailed_;
 }
 
 void QtMessageBox::show(const QString& text, const QString& caption) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPainter>
+#include <QPrinter>
 #include <QSoundEffect>
+#include <memory>
 
 #include "platform/widgets/Services.h"
 
@@ -16,9 +19,23 @@ private:
     QSoundEffect effect_;
 };
 
+// The system's default printer, or, for checking printed pages, one PDF file that
+// gathers every page printed until finish().
 class QtPrinter final : public Printer {
 public:
-    bool printPicture(const QImage& picture, QPoint topLeftTwips) override;
+    QtPrinter();
+    explicit QtPrinter(const QString& pdfFile);
+    ~QtPrinter() override;
+    bool hasDefaultPrinter() override;
+    Outcome printPage(QSize pageTwips, const PageDrawing& draw) override;
+    // Ends the PDF file; false when it could not be written.
+    bool finish();
+
+private:
+    QString pdfFile_;
+    std::unique_ptr<QPrinter> pdf_;
+    std::unique_ptr<QPainter> pdfPainter_;
+    bool pdfFailed_ = false;
 };
 
 class QtMessageBox final : public MessageBox {

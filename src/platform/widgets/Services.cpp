@@ -1,5 +1,7 @@
 #include "platform/widgets/Services.h"
 
+#include <QPainter>
+
 #include "platform/widgets/Forms.h"
 
 namespace vuvudi {
@@ -15,5 +17,13 @@ Services::Services(ProgramFolder& folder_, Random& random_, Sound& sound_, Print
       forms_(std::make_unique<Forms>(*this)) {}
 
 Services::~Services() = default;
+
+bool Printer::printPicture(const QImage& picture, QPoint topLeftTwips) {
+    const QSize size(topLeftTwips.x() + picture.width() * 15, topLeftTwips.y() + picture.height() * 15);
+    return printPage(size, [&](QPainter& painter) {
+               painter.drawImage(QRectF(topLeftTwips, QSizeF(picture.width() * 15.0, picture.height() * 15.0)),
+                                 picture);
+           }) == Outcome::Printed;
+}
 
 }  // namespace vuvudi

@@ -2,13 +2,17 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/ProgramFolder.h"
 #include "platform/Random.h"
+
+class QPainter;
 
 namespace vuvudi {
 
@@ -22,12 +26,22 @@ public:
     virtual void play(const std::filesystem::path& file) = 0;
 };
 
-// Prints one page holding a picture at a position (in twips from the page's corner)
-// on the default printer. Returns false when there is no printer or printing failed.
+// Prints pages on the default printer (CUPS on Linux). A page is drawn by a function
+// that paints in twips from the top left corner of the printable area; the printer maps
+// twips onto its own dots, so the page comes out at its own size, never scaled to fit,
+// and as sharp as the printer prints.
 class Printer {
 public:
+    enum class Outcome { Printed, NoPrinter, Failed };
+    using PageDrawing = std::function<void(QPainter& painter)>;
+
     virtual ~Printer() = default;
-    virtual bool printPicture(const QImage& picture, QPoint topLeftTwips) = 0;
+    virtual bool hasDefaultPrinter() = 0;
+    // One page of `pageTwips`, handed to the printer as a document of its own.
+    virtual Outcome printPage(QSize pageTwips, const PageDrawing& draw) = 0;
+    // A picture at its size on screen (96 pixels to the inch), its corner at a place in
+    // twips, as one page. Returns false when there is no printer or printing failed.
+    virtual bool printPicture(const QImage& picture, QPoint topLeftTwips);
 };
 
 // Message boxes with an OK button, and a question with Yes and No.

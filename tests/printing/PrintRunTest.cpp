@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "cards/CardTestSupport.h"
+#include "cards/MaxNumExceedWarn.h"
+#include "cards/PrintPatternV5.h"
+#include "patterns/ChooseGame.h"
+#include "printing/PrintOutCardsV5.h"
+#include "printing/PrintShading.h"
+#include "printing/PrintingTestSupport.h"
+#include "printing/ZavarPrintOptions.h"
+#include "support/WindowSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace vuvudi {
+namespace {
+
+const char* kRegister = "GeneratedCards/CardNumbersAlreadyGenerated.txt";
+
+struct PrintRun : ::testing::Test {
+    test::TestServices t;
+    PrintRun() { t.random.script(test::spreadValues(40099)); }
+    PrintPatternV5& generator() { return t.forms().get<PrintPatternV5>(); }
+    ZavarPrintOptions& options() {
+        generator().PrintOutCardButton_Click();
+        return *t.forms().find<ZavarPrintOptions>();
+    }
+    std::vector<std::string> registerNumbers() {
+        std::vector<std::string> numbers;
+        const std::string text = t.files().read(kRegister);
+        for (size_t at = 0; at < text.size();) {
+            const size_t end = text.find("\r\n", at);
+            numbers.push_back(text.substr(at, end - at));
+            at = end + 2;
+        }
+        return numbers;
+    }
+    // The card captions of the print page, read while each page is printed.
+    std::vector<std::vector<QString>> captionsOfPrintedPages;
+    void recordCaptions() {
+        t.printer.duringPrint = [this] {
+            const auto* page = t.forms().find<PrintOutCardsV5>();
+            ASSERT_NE(page, nullptr);
+            std::vector<QString> captions;
+            for (int k = 1; k <= 6; ++k)
+                if (page->cardShown(k)) captions.push_back(page->CardFr[k - 1]->caption());
+            captionsOfPrintedPages.push_back(captions);
+        };
+    }
+};
+
+TEST_F(PrintRun, TheOptionsOpenOnTheGeneratorsChoices) {
+    PrintPatternV5& w = generator();
+    ZavarPrintOptions& o = options();
+    EXPECT_EQ(o.windowTitle(), "Choose Your Zavar Card Options");
+    EXPECT_EQ(o.size(), QSize(Form::px(11865), Form::px(7890)));
+    EXPECT_EQ(o.cardsPerPage(), 6);
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(o.CardChoice[k - 1].isOn(), k == 6);
+        EXPECT_EQ(Form::shown(o.CardChoice[k - 1].off), k != 6);
+    }
+    EXPECT_TRUE(o.PageNumberIMGPick->picturePath().endsWith("AutoVuvudiNumbers75/1.bmp"))
+        << o.PageNumberIMGPick->picturePath().toStdString();
+    EXPECT_EQ(o.GreyChoose->backColor(), vbColor(kShadeDark));
+
+    o.Card_Click(20);
+    EXPECT_EQ(w.PrintCopiesTXT, "20");
+    EXPECT_EQ(o.PageNumberIMGPick->picturePath(), "artwork:PageTile20");
+    EXPECT_TRUE(t.printer.pages.empty());
+
+    // Choosing three cards a page makes a new page of three numbered cards.
+    const size_t issued = registerNumbers().size();
+    o.ThreeCard_Click();
+    EXPECT_EQ(w.CardsPerPage, 3);
+    EXPECT_EQ(o.cardsPerPage(), 3);
+    EXPECT_EQ(registerNumbers().size(), issued + 3);
+
+    // Going back and opening again: the choices come from the generator.
+    o.GoBackButton_Click();
+    test::processEvents();
+    ZavarPrintOptions& again = options();
+    EXPECT_EQ(again.cardsPerPage(), 3);
+    EXPECT_TRUE(again.PageNumberIMGPick->picturePath().endsWith("AutoVuvudiNumbers75/20.bmp"));
+}
+
+// Three pages: each the page on show in its pass, with its own card numbers, and the
+// generator left on a fourth page not printed yet.
+TEST_F(PrintRun, EachPassPrintsThePageOnShowAndMakesTheNext) {
+    PrintPatternV5& w = generator();
+    ZavarPrintOptions& o = options();
+    o.Card_Click(3);
+    recordCaptions();
+    const std::vector<std::string> before = registerNumbers();
+    ASSERT_EQ(before.size(), 6u);
+    o.STARTPrintingButton_Click();
+    ASSERT_EQ(t.printer.pages.size(), 3u);
+    const std::vector<std::string> after = registerNumbers();
+    ASSERT_EQ(after.size(), 24u);
+    ASSERT_EQ(captionsOfPrintedPages.size(), 3u);
+    for (size_t page = 0; page < 3; ++page)
+        for (size_t k = 0; k < 6; ++k)
+            EXPECT_EQ(captionsOfPrintedPages[page][k], QString("C Number - ") + after[6 * page + k].c_str());
+    EXPECT_EQ(w.RdnLBL[0], after[18].c_str());
+    EXPECT_FALSE(o.printing());
+    EXPECT_TRUE(t.forms().isLoaded(&o));
+    EXPECT_EQ(t.forms().find<PrintOutCardsV5>(), nullptr);
+}
+
+// The printed page copies the preview: blocked cells in the shade, open cells white,
+// only the chosen number of cards, and a blocked cell never carries over to the next page.
+TEST_F(PrintRun, ThePrintedPageCarriesThePreviewsBlockedCells) {
+    PrintPatternV5& w = generator();
+    w.GameList->setListIndex(w.GameList->findExact("4 Corners Game"));
+    ZavarPrintOptions& o = options();
+    o.TwoCard_Click();
+    o.STARTPrintingButton_Click();
+    w.GameList->setListIndex(0);
+    o.STARTPrintingButton_Click();
+    ASSERT_EQ(t.printer.pages.size(), 2u);
+    const QImage& corners = t.printer.pages[0];
+    const QImage& open = t.printer.pages[1];
+    EXPECT_EQ(corners.size(), QSize(816, 1248));
+    for (int k = 1; k <= 2; ++k)
+        for (int column = 0; column < 5; ++column)
+            for (int row = 1; row <= 5; ++row) {
+                const QPoint at = test::cellGround(k, column, row, 15);
+                const bool blocked = !CellSet::parse("0, 4, 20, 24").contains(cellIndex(column, row - 1));
+                EXPECT_EQ(test::isDark(corners.pixel(at)), blocked) << k << " " << column << " " << row;
+                EXPECT_TRUE(test::isPaper(open.pixel(at))) << k << " " << column << " " << row;
+            }
+    // Cards 3 to 6 are not on the page: their places stay white.
+    for (int k = 3; k <= 6; ++k) {
+        const TwipsRect frame = PrintPageLayout::rules(k)[0];
+        for (int x = frame.left / 15; x < (frame.left + frame.width) / 15; x += 7)
+            for (int y = frame.top / 15; y < (frame.top + frame.height) / 15; y += 7)
+                ASSERT_TRUE(test::isPaper(corners.pixel(x, y))) << k;
+    }
+}
+
+TEST_F(PrintRun, WithoutAPrinterNothingIsPrintedOrMade) {
+    generator();
+    ZavarPrintOptions& o = options();
+    o.Card_Click(5);
+    t.printer.hasPrinter = false;
+    const std::string before = t.files().read(kRegister);
+    const size_t messages = t.messages.shown.size();
+    o.STARTPrintingButton_Click();
+    EXPECT_TRUE(t.printer.pages.empty());
+    ASSERT_EQ(t.messages.shown.size(), messages + 1);
+    EXPECT_TRUE(t.messages.shown.back().startsWith("No printer is set up as the default printer"));
+    EXPECT_EQ(t.messages.captions.back(), "Zelpo Zavar Vuvudi");
+    EXPECT_EQ(t.files().read(kRegister), before);
+    EXPECT_FALSE(o.printing());
+}
+
+// A refused page ends the run before the next pass draws a page.
+TEST_F(PrintRun, APageThePrinterRefusesEndsTheRun) {
+    generator();
+    ZavarPrintOptions& o = options();
+    o.Card_Click(5);
+    t.printer.refusePage = 2;
+    const size_t messages = t.messages.shown.size();
+    o.STARTPrintingButton_Click();
+    EXPECT_EQ(t.printer.pages.size(), 1u);
+    ASSERT_EQ(t.messages.shown.size(), messages + 1);
+    EXPECT_TRUE(t.messages.shown.back().startsWith("The printer did not take the page"));
+    EXPECT_EQ(registerNumbers().size(), 12u);  // the first page and the one refused
+    EXPECT_EQ(t.forms().find<PrintOutCardsV5>(), nullptr);
+}
+
+// At the stored-card limit the run shows the warning and ends, so no card number is
+// printed twice.
+TEST_F(PrintRun, TheStoredCardLimitEndsTheRun) {
+    generator();
+    ZavarPrintOptions& o = options();
+    o.Card_Click(4);
+    fs::create_directories(t.files().path() / "GeneratedCards");
+    // With the register and the first page stored, one more page reaches the limit.
+    for (int i = 0; i < CardGenerator::kGeneratedCardsLimit - 13; ++i)
+        std::ofstream(t.files().path() / "GeneratedCards" / ("old" + std::to_string(i) + ".dat"));
+    recordCaptions();
+    o.STARTPrintingButton_Click();
+    ASSERT_EQ(t.printer.pages.size(), 2u);
+    ASSERT_EQ(captionsOfPrintedPages.size(), 2u);
+    EXPECT_NE(captionsOfPrintedPages[0], captionsOfPrintedPages[1]);
+    EXPECT_NE(t.forms().find<MaxNumExceedWarn>(), nullptr);
+    EXPECT_FALSE(o.printing());
+
+    // At the limit when starting: the warning, nothing printed.
+    t.forms().find<MaxNumExceedWarn>()->Unload();
+    test::processEvents();
+    o.STARTPrintingButton_Click();
+    EXPECT_EQ(t.printer.pages.size(), 2u);
+    EXPECT_NE(t.forms().find<MaxNumExceedWarn>(), nullptr);
+}
+
+// A page whose cards cannot be stored is never printed: the run ends after its message.
+TEST_F(PrintRun, APageThatCannotBeStoredEndsTheRun) {
+    generator();
+    ZavarPrintOptions& o = options();
+    o.Card_Click(4);
+    const fs::path folder = t.files().path() / "GeneratedCards";
+    t.printer.duringPrint = [&] {
+        if (t.printer.pages.size() != 0) return;
+        fs::rename(folder, t.files().path() / "Elsewhere");
+        std::ofstream(folder) << "not a folder";
+    };
+    const size_t messages = t.messages.shown.size();
+    o.STARTPrintingButton_Click();
+    EXPECT_EQ(t.printer.pages.size(), 1u);
+    ASSERT_GT(t.messages.shown.size(), messages);
+    EXPECT_TRUE(t.messages.shown[messages].startsWith("Error Number: "))
+        << t.messages.shown[messages].toStdString();
+    EXPECT_FALSE(o.printing());
+}
+
+// While a page is printed, waiting events may run: every command that could start a
+// second run or change or close what is printed does nothing until the run ends.
+TEST_F(PrintRun, CommandsDoNothingWhileARunIsUnderWay) {
+    PrintPatternV5& w = generator();
+    ZavarPrintOptions& o = options();
+    o.Card_Click(2);
+    t.forms().get<MaxNumExceedWarn>();
+    t.forms().get<ChooseGame>();
+    int prints = 0;
+    t.printer.duringPrint = [&] {
+        if (++prints > 1) return;
+        EXPECT_TRUE(printRunUnderWay(t.forms()));
+        EXPECT_FALSE(w.GameList->isEnabled());
+        o.STARTPrintingButton_Click();
+        o.GoBackButton_Click();
+        o.Card_Click(7 - 3);
+        o.OneCard_Click();
+        o.GreyLight_Click();
+        o.close();
+        w.GameList_Click();
+        w.PrintOutCardButton_Click();
+        w.ExitButton_Click();
+        w.close();
+        t.forms().find<MaxNumExceedWarn>()->OKButton_Click();
+        t.forms().find<ChooseGame>()->PrintZavarCardButton_Click();
+    };
+    const std::string registerBefore = t.files().read(kRegister);
+    o.STARTPrintingButton_Click();
+    EXPECT_EQ(t.printer.pages.size(), 2u);
+    EXPECT_EQ(w.PrintCopiesTXT, "2");
+    EXPECT_EQ(w.CardsPerPage, 6);
+    EXPECT_EQ(o.cardsPerPage(), 6);
+    EXPECT_EQ(w.GreyChoose, kShadeDark);
+    EXPECT_TRUE(t.forms().isLoaded(&o));
+    EXPECT_TRUE(t.forms().isLoaded(&w));
+    EXPECT_NE(t.forms().find<MaxNumExceedWarn>(), nullptr);
+    EXPECT_EQ(registerNumbers().size(), 18u);  // two pages printed, a third on show
+    EXPECT_TRUE(w.GameList->isEnabled());
+    EXPECT_FALSE(printRunUnderWay(t.forms()));
+}
+
+}  // namespace
+}  // namespace vuvudi
