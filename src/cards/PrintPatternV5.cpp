@@ -13,11 +13,11 @@
 #include "cards/PreviewCardLayout.h"
 #include "custom/CustomGame.h"
 #include "platform/TextFiles.h"
-#include "printing/PrintShading.h"
-#include "printing/ZavarPrintOptions.h"
 #include "platform/widgets/ControlBuilders.h"
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Services.h"
+#include "printing/PrintShading.h"
+#include "printing/ZavarPrintOptions.h"
 
 namespace vuvudi {
 

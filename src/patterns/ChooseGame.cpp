@@ -4,11 +4,11 @@
 
 #include "cards/PrintPatternV5.h"
 #include "custom/CustomGame.h"
-#include "printing/ZavarPrintOptions.h"
 #include "patterns/ChooserGameNames.h"
 #include "patterns/PatternCatalogue.h"
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Services.h"
+#include "printing/ZavarPrintOptions.h"
 #include "vuvudi75/Zavar75V3.h"
 
 namespace vuvudi {

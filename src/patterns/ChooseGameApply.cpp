@@ -1,7 +1,7 @@
 // Applying a game by its name: the one way every path puts a game on the board.
 #include "cards/CardTracking.h"
-#include "patterns/ChooseGame.h"
 #include "custom/BoardLetters.h"
+#include "patterns/ChooseGame.h"
 #include "patterns/FittedCaption.h"
 #include "patterns/GameListEntry.h"
 #include "platform/widgets/Forms.h"

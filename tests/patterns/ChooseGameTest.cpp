@@ -219,7 +219,8 @@ TEST_F(ApplyingAGame, CustomPatternIsReadFromItsFileAndItsGreyLettersAreOutOfPla
     EXPECT_EQ(c.CustomGamePatternLBL->caption(), "Diagonal");
     EXPECT_EQ(board.GameTittleBanner2->picturePath(), test::shows(t, "\\GamePatternTitles\\Custom.bmp"));
     // The custom name lies on the big-number banner too, so it shows the custom title.
-    EXPECT_EQ(board.GameTitleBannerBIGNumber->picturePath(), test::shows(t, "\\GamePatternTitles\\Custom.bmp"));
+    EXPECT_EQ(board.GameTitleBannerBIGNumber->picturePath(),
+              test::shows(t, "\\GamePatternTitles\\Custom.bmp"));
     EXPECT_EQ(c.GameInfoLBL->text(), "No description.");
     EXPECT_EQ(c.LoadGameNameTXT, "Diagonal");
 }
