@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QSoundEffect>
+#include <QLibrary>
 
 #include "platform/widgets/Services.h"
 
@@ -8,12 +8,22 @@ namespace vuvudi {
 
 // The services the program runs with.
 
+// Plays through the sound module beside the executable, loaded at the first number
+// spoken (see platform/sound/SoundModule.h). Without the module the program is silent.
 class QtSound final : public Sound {
 public:
+    QtSound();
+    ~QtSound() override;
     void play(const std::filesystem::path& file) override;
 
 private:
-    QSoundEffect effect_;
+    bool load();
+    QLibrary module_;
+    bool tried_ = false;
+    void* player_ = nullptr;
+    void (*play_)(void*, const char*) = nullptr;
+    void (*stop_)(void*) = nullptr;
+    void (*destroy_)(void*) = nullptr;
 };
 
 class QtPrinter final : public Printer {
