@@ -52,26 +52,37 @@ std::optional<FileBytes> readFile(const std::filesystem::path& file) {
     return result;
 }
 
+// The fourth byte of an opaque picture is unused by the file and must be full for Qt.
+void makeOpaque(std::uint32_t* __restrict row, int width) {
+    for (int x = 0; x < width; ++x) row[x] |= 0xFF000000u;
+}
+
+// A colour above its alpha is not a premultiplied pixel: each byte is held to the alpha
+// (the alpha byte itself stays).
+void holdToAlpha(std::uint32_t* __restrict row, int width) {
+    for (int x = 0; x < width; ++x) {
+        const std::uint32_t p = row[x], a = p >> 24;
+        const std::uint32_t r = std::min((p >> 16) & 0xFFu, a), g = std::min((p >> 8) & 0xFFu, a),
+                            b = std::min(p & 0xFFu, a);
+        row[x] = a << 24 | r << 16 | g << 8 | b;
+    }
+}
+
 QImage fromBitmap32(std::span<const std::uint8_t> bytes) {
     const auto layout = bitmap32Layout(bytes);
     if (!layout) return {};
     QImage image(layout->width, layout->height,
                  layout->alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (image.isNull()) return {};
+    std::uint8_t* bits = image.bits();
+    const auto line = static_cast<std::size_t>(image.bytesPerLine());
     for (int y = 0; y < layout->height; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+        auto* row = reinterpret_cast<std::uint32_t*>(bits + line * static_cast<std::size_t>(y));
         std::memcpy(row, bytes.data() + layout->rowOffset(y), layout->stride);
-        if (layout->alpha) {
-            // A colour above its alpha is not a premultiplied pixel: hold it to the alpha.
-            for (int x = 0; x < layout->width; ++x) {
-                const std::uint32_t p = row[x], a = p >> 24;
-                const std::uint32_t r = std::min((p >> 16) & 0xFF, a), g = std::min((p >> 8) & 0xFF, a),
-                                    b = std::min(p & 0xFF, a);
-                row[x] = a << 24 | r << 16 | g << 8 | b;
-            }
-        } else {
-            for (int x = 0; x < layout->width; ++x) row[x] |= 0xFF000000u;  // the fourth byte is unused
-        }
+        if (layout->alpha)
+            holdToAlpha(row, layout->width);
+        else
+            makeOpaque(row, layout->width);
     }
     return image;
 }
