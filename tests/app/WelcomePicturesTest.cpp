@@ -1,0 +1,119 @@
+#include <QImageWriter>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "app/Welcome.h"
+#include "artwork/PictureFile.h"
+#include "artwork/WelcomePictures.h"
+#include "support/WindowSupport.h"
+
+namespace vuvudi {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path startPictureFile(test::TestServices& t, const QString& name) {
+    return t.installed.folder().path(artwork::welcomePicturePath(name).toStdString());
+}
+
+QImage drawn(const QString& name) {
+    for (const auto& picture : artwork::welcomePictures())
+        if (picture.name == name) return picture.draw(picture.size);
+    return {};
+}
+
+// The written pictures are the drawings, pixel for pixel, so reading them instead of
+// drawing changes nothing on the screen.
+TEST(WelcomePictures, InstalledPicturesAreTheDrawingsPixelForPixel) {
+    test::TestServices t;
+    for (const auto& picture : artwork::welcomePictures()) {
+        const QImage read = artwork::premadePicture(startPictureFile(t, picture.name), picture.size, 1.0);
+        ASSERT_FALSE(read.isNull()) << picture.name.toStdString();
+        EXPECT_EQ(read, picture.draw(picture.size)) << picture.name.toStdString();
+    }
+}
+
+TEST(WelcomePictures, StartWindowLooksTheSameWithAndWithoutThePictureFiles) {
+    QImage withFiles, withoutFiles;
+    {
+        test::TestServices t;
+        withFiles = t.forms().get<Welcome>().grab().toImage();
+    }
+    {
+        test::TestServices t;
+        for (const auto& picture : artwork::welcomePictures()) fs::remove(startPictureFile(t, picture.name));
+        withoutFiles = t.forms().get<Welcome>().grab().toImage();
+    }
+    EXPECT_EQ(withFiles, withoutFiles);
+}
+
+// A file that cannot be used as it is leaves the picture to the drawing.
+TEST(WelcomePictures, WrongOrTruncatedFilesAreDrawnInstead) {
+    test::TestServices t;
+    const QImage panel = drawn("Panel");
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> spoilers = {
+        {"missing", [](const fs::path& f) { fs::remove(f); }},
+        {"truncated",
+         [](const fs::path& f) {
+             const auto size = fs::file_size(f);
+             const fs::path copy = f.string() + ".copy";
+             fs::copy_file(f, copy);
+             fs::remove(f);
+             fs::rename(copy, f);
+             fs::resize_file(f, size - 100);
+         }},
+        {"not a picture",
+         [](const fs::path& f) {
+             fs::remove(f);
+             std::ofstream(f) << "hello";
+         }},
+        {"another size",
+         [&](const fs::path& f) {
+             fs::remove(f);
+             artwork::saveBitmap32(panel.scaled(panel.size() / 2), f);
+         }},
+        {"another format",
+         [&](const fs::path& f) {
+             fs::remove(f);
+             QImageWriter(QString::fromStdString(f.string()), "PNG").write(panel);
+         }},
+    };
+    for (const auto& [why, spoil] : spoilers) {
+        test::TestServices fresh;
+        const fs::path file = startPictureFile(fresh, "Panel");
+        spoil(file);
+        EXPECT_TRUE(artwork::premadePicture(file, panel.size(), 1.0).isNull()) << why;
+        EXPECT_EQ(artwork::welcomePicture(fresh.installed.folder(), "Panel", panel.size(), 1.0), panel) << why;
+    }
+    // Made for one pixel to the point, never shown blurred on a denser screen.
+    EXPECT_TRUE(artwork::premadePicture(startPictureFile(t, "Panel"), panel.size(), 2.0).isNull());
+}
+
+// The board reads each picture from its file at each call: a hall may replace one while
+// the program runs, in our own format or any other.
+TEST(PictureFiles, ReplacedPictureIsReadAgainInAnyFormat) {
+    test::TestServices t;
+    const fs::path file = t.files().path() / "Replaced.bmp";
+    QImage red(40, 30, QImage::Format_RGB32), blue(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(artwork::saveBitmap32(red, file));
+    Image image(nullptr);
+    ASSERT_TRUE(image.loadPicture(file));
+    EXPECT_EQ(image.pixmap().toImage().convertToFormat(QImage::Format_RGB32), red);
+    fs::remove(file);
+    ASSERT_TRUE(blue.save(QString::fromStdString(file.string()), "BMP"));  // 24 bits, decoded by Qt
+    ASSERT_TRUE(image.loadPicture(file));
+    EXPECT_EQ(image.pixmap().toImage().convertToFormat(QImage::Format_RGB32), blue);
+    // Our reader and Qt's decoder agree on a written picture.
+    fs::remove(file);
+    ASSERT_TRUE(artwork::saveBitmap32(drawn("Background"), file));
+    const QImage decoded(QString::fromStdString(file.string()));
+    EXPECT_EQ(artwork::readPicture(file), decoded.convertToFormat(QImage::Format_RGB32));
+}
+
+}  // namespace
+}  // namespace vuvudi
