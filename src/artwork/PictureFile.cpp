@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <QString>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -60,7 +63,18 @@ void makeOpaque(std::uint32_t* __restrict row, int width) {
 // A colour above its alpha is not a premultiplied pixel: each byte is held to the alpha
 // (the alpha byte itself stays).
 void holdToAlpha(std::uint32_t* __restrict row, int width) {
-    for (int x = 0; x < width; ++x) {
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= width; x += 4) {
+        auto* at = reinterpret_cast<__m128i*>(row + x);
+        const __m128i p = _mm_loadu_si128(at);
+        __m128i a = _mm_srli_epi32(p, 24);
+        a = _mm_or_si128(a, _mm_slli_epi32(a, 8));
+        a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+        _mm_storeu_si128(at, _mm_min_epu8(p, a));
+    }
+#endif
+    for (; x < width; ++x) {
         const std::uint32_t p = row[x], a = p >> 24;
         const std::uint32_t r = std::min((p >> 16) & 0xFFu, a), g = std::min((p >> 8) & 0xFFu, a),
                             b = std::min(p & 0xFFu, a);

@@ -8,6 +8,7 @@
 #include "app/Welcome.h"
 #include "artwork/PictureFile.h"
 #include "artwork/WelcomePictures.h"
+#include "platform/Bitmap32.h"
 #include "support/WindowSupport.h"
 
 namespace vuvudi {
@@ -113,6 +114,27 @@ TEST(PictureFiles, ReplacedPictureIsReadAgainInAnyFormat) {
     ASSERT_TRUE(artwork::saveBitmap32(drawn("Background"), file));
     const QImage decoded(QString::fromStdString(file.string()));
     EXPECT_EQ(artwork::readPicture(file), decoded.convertToFormat(QImage::Format_RGB32));
+}
+
+// Whatever a file holds, the picture read is a valid premultiplied one (a colour never
+// above its alpha) and an opaque picture is opaque; five pixels a row reach every loop.
+TEST(PictureFiles, PixelsAreMadeValidForTheirFormat) {
+    test::TestServices t;
+    const fs::path file = t.files().path() / "Pixels.bmp";
+    const std::vector<std::uint32_t> given = {0x40FF8020, 0x80808080, 0x00FFFFFF, 0xFF123456, 0x10203040};
+    const std::vector<std::uint32_t> premultiplied = {0x40404020, 0x80808080, 0x00000000, 0xFF123456,
+                                                      0x10101010};
+    for (bool alpha : {true, false}) {
+        const auto bytes = bitmap32File(5, 1, given, alpha);
+        fs::remove(file);
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+        const QImage read = artwork::readPicture(file);
+        ASSERT_EQ(read.size(), QSize(5, 1));
+        const auto* row = reinterpret_cast<const std::uint32_t*>(read.constScanLine(0));
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(row[x], alpha ? premultiplied[x] : (given[x] | 0xFF000000u)) << alpha << x;
+    }
 }
 
 }  // namespace
