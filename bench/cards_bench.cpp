@@ -106,12 +106,17 @@ BENCHMARK(BM_IssueNumberAtRegisterSize)->Arg(0)->Arg(1000)->Arg(16000)->Arg(3200
 // The console report, keeping the fill's and the floor's times for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, std::vector<double>> times;  // by kind, in milliseconds
+    // By kind, in milliseconds: the elapsed time and the processor time (which other
+    // work on the machine disturbs less).
+    std::map<std::string, std::vector<double>> times, cpu;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             const std::string name = run.benchmark_name();
             for (const char* kind : {"BM_FillFolderTo30000Cards", "BM_FillFloor"})
-                if (name.starts_with(std::string(kind) + "/")) times[kind].push_back(run.GetAdjustedRealTime());
+                if (name.starts_with(std::string(kind) + "/")) {
+                    times[kind].push_back(run.GetAdjustedRealTime());
+                    cpu[kind].push_back(run.GetAdjustedCPUTime());
+                }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -137,11 +142,14 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double fill = median(reporter.times["BM_FillFolderTo30000Cards"]);
-    const double floor = median(reporter.times["BM_FillFloor"]);
-    if (fill > 0 && floor > 0)
-        std::printf("median fill %.0f ms, floor %.0f ms over %zu rounds: ratio %.2f\n", fill, floor,
-                    reporter.times["BM_FillFloor"].size(), fill / floor);
+    for (auto* kind : {&reporter.times, &reporter.cpu}) {
+        const double fill = median((*kind)["BM_FillFolderTo30000Cards"]);
+        const double floor = median((*kind)["BM_FillFloor"]);
+        if (fill > 0 && floor > 0)
+            std::printf("median %s fill %.0f ms, floor %.0f ms over %zu rounds: ratio %.2f\n",
+                        kind == &reporter.times ? "elapsed" : "processor", fill, floor,
+                        (*kind)["BM_FillFloor"].size(), fill / floor);
+    }
     benchmark::Shutdown();
     return 0;
 }
