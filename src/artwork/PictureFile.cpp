@@ -1,6 +1,7 @@
 #include "artwork/PictureFile.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,37 +24,6 @@
 namespace vuvudi::artwork {
 
 namespace {
-
-// The bytes of a whole file, left uninitialised until read.
-struct FileBytes {
-    std::unique_ptr<std::uint8_t[]> data;
-    std::size_t size = 0;
-    std::span<const std::uint8_t> span() const { return {data.get(), size}; }
-};
-
-// The whole file in one read; nothing when it cannot be read or is larger than any
-// picture the reader takes.
-std::optional<FileBytes> readFile(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::optional<FileBytes> result;
-    struct stat info {};
-    constexpr off_t kLimit = 200 + off_t{4} * kBitmap32MaxSide * kBitmap32MaxSide;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kLimit) {
-        FileBytes bytes{std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(info.st_size)),
-                        0};
-        const auto want = static_cast<std::size_t>(info.st_size);
-        while (bytes.size < want) {
-            const ssize_t n = ::read(fd, bytes.data.get() + bytes.size, want - bytes.size);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            bytes.size += static_cast<std::size_t>(n);
-        }
-        result = std::move(bytes);
-    }
-    ::close(fd);
-    return result;
-}
 
 // The fourth byte of an opaque picture is unused by the file and must be full for Qt.
 void makeOpaque(std::uint32_t* __restrict row, int width) {
@@ -82,41 +52,105 @@ void holdToAlpha(std::uint32_t* __restrict row, int width) {
     }
 }
 
-QImage fromBitmap32(std::span<const std::uint8_t> bytes) {
-    const auto layout = bitmap32Layout(bytes);
-    if (!layout) return {};
-    QImage image(layout->width, layout->height,
-                 layout->alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    if (image.isNull()) return {};
-    std::uint8_t* bits = image.bits();
-    const auto line = static_cast<std::size_t>(image.bytesPerLine());
-    for (int y = 0; y < layout->height; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(bits + line * static_cast<std::size_t>(y));
-        std::memcpy(row, bytes.data() + layout->rowOffset(y), layout->stride);
-        if (layout->alpha)
-            holdToAlpha(row, layout->width);
+void fixPixels(std::uint8_t* pixels, const Bitmap32Layout& layout) {
+    for (int y = 0; y < layout.height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(pixels + layout.stride * static_cast<std::size_t>(y));
+        if (layout.alpha)
+            holdToAlpha(row, layout.width);
         else
-            makeOpaque(row, layout->width);
+            makeOpaque(row, layout.width);
     }
+}
+
+bool readAt(int fd, std::uint8_t* into, std::size_t size, std::size_t offset) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, into + done, size - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+struct Mapping {
+    void* base;
+    std::size_t length;
+};
+
+void unmapPixels(void* info) {
+    auto* mapping = static_cast<Mapping*>(info);
+    ::munmap(mapping->base, mapping->length);
+    delete mapping;
+}
+
+// Reads the pixels straight from the file into the picture's memory, which is mapped
+// whole at once: touching a fresh page at a time costs more than the copying.
+QImage readBitmap32From(int fd, std::size_t fileSize, bool premultiplied) {
+    std::uint8_t head[1024];
+    const std::size_t headSize = std::min(sizeof head, fileSize);
+    if (!readAt(fd, head, headSize, 0)) return {};
+    const auto layout = bitmap32Layout(std::span<const std::uint8_t>(head, headSize), fileSize);
+    if (!layout || (layout->alpha && !premultiplied)) return {};
+    const std::size_t length = layout->stride * static_cast<std::size_t>(layout->height);
+    void* base = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (base == MAP_FAILED) return {};
+    auto* pixels = static_cast<std::uint8_t*>(base);
+    if (!readAt(fd, pixels, length, layout->pixels)) {
+        ::munmap(base, length);
+        return {};
+    }
+    if (!layout->topDown) {
+        // Stored bottom row first: turn the rows over in place.
+        std::vector<std::uint8_t> spare(layout->stride);
+        for (int top = 0, bottom = layout->height - 1; top < bottom; ++top, --bottom) {
+            std::uint8_t* a = pixels + layout->stride * static_cast<std::size_t>(top);
+            std::uint8_t* b = pixels + layout->stride * static_cast<std::size_t>(bottom);
+            std::memcpy(spare.data(), a, layout->stride);
+            std::memcpy(a, b, layout->stride);
+            std::memcpy(b, spare.data(), layout->stride);
+        }
+    }
+    fixPixels(pixels, *layout);
+    QImage image(pixels, layout->width, layout->height, static_cast<qsizetype>(layout->stride),
+                 layout->alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32, unmapPixels,
+                 new Mapping{base, length});
+    return image;
+}
+
+// The picture of an open file: copied when it is a 32-bit BMP, decoded otherwise. Only
+// the program's own pre-made pictures (`decode` false) keep a premultiplied alpha; any
+// other file with an alpha channel is decoded as other programs write it.
+QImage readOpenFile(int fd, bool decode) {
+    struct stat info {};
+    constexpr off_t kLimit = 200 + off_t{4} * kBitmap32MaxSide * kBitmap32MaxSide;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kLimit) return {};
+    const auto size = static_cast<std::size_t>(info.st_size);
+    QImage image = readBitmap32From(fd, size, !decode);
+    if (!image.isNull() || !decode) return image;
+    auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    if (!readAt(fd, bytes.get(), size, 0)) return {};
+    image.loadFromData(bytes.get(), static_cast<int>(std::min<std::size_t>(size, INT32_MAX)));
+    return image;
+}
+
+QImage readFileAt(const std::filesystem::path& file, bool decode) {
+    if (file.empty()) return {};
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    QImage image = readOpenFile(fd, decode);
+    ::close(fd);
     return image;
 }
 
 }  // namespace
 
 QImage readBitmap32(const std::filesystem::path& file) {
-    if (file.empty()) return {};
-    const auto bytes = readFile(file);
-    return bytes ? fromBitmap32(bytes->span()) : QImage();
+    return readFileAt(file, false);
 }
 
 QImage readPicture(const std::filesystem::path& file) {
-    if (file.empty()) return {};
-    const auto bytes = readFile(file);
-    if (!bytes) return {};
-    QImage image = fromBitmap32(bytes->span());
-    if (!image.isNull()) return image;
-    image.loadFromData(bytes->data.get(), static_cast<int>(std::min<std::size_t>(bytes->size, INT32_MAX)));
-    return image;
+    return readFileAt(file, true);
 }
 
 bool saveBitmap32(const QImage& image, const std::filesystem::path& file) {

@@ -32,6 +32,11 @@ void put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
 }  // namespace
 
 std::optional<Bitmap32Layout> bitmap32Layout(std::span<const std::uint8_t> file) {
+    return bitmap32Layout(file, file.size());
+}
+
+std::optional<Bitmap32Layout> bitmap32Layout(std::span<const std::uint8_t> file, std::size_t fileSize) {
+    if (file.size() > fileSize) file = file.first(fileSize);
     if (file.size() < kFileHeader + kInfoHeader || file[0] != 'B' || file[1] != 'M') return std::nullopt;
     const std::uint32_t headerSize = u32(file, 14);
     if (headerSize < kInfoHeader || headerSize > file.size() - kFileHeader) return std::nullopt;
@@ -64,8 +69,7 @@ std::optional<Bitmap32Layout> bitmap32Layout(std::span<const std::uint8_t> file)
     layout.stride = static_cast<std::size_t>(width) * 4;
     layout.pixels = u32(file, 10);
     const std::size_t bytes = layout.stride * static_cast<std::size_t>(layout.height);
-    if (layout.pixels < kFileHeader + headerSize || layout.pixels > file.size() ||
-        bytes > file.size() - layout.pixels)
+    if (layout.pixels < kFileHeader + headerSize || layout.pixels > fileSize || bytes > fileSize - layout.pixels)
         return std::nullopt;
     return layout;
 }

@@ -33,6 +33,10 @@ inline constexpr int kBitmap32MaxSide = 16384;
 // format, a truncated file, sizes that do not add up).
 std::optional<Bitmap32Layout> bitmap32Layout(std::span<const std::uint8_t> file);
 
+// The same from the first bytes of a file of `fileSize` bytes: nothing when its headers
+// do not lie within `head`.
+std::optional<Bitmap32Layout> bitmap32Layout(std::span<const std::uint8_t> head, std::size_t fileSize);
+
 // A file of `width` x `height` pixels given top row first, each pixel one 32-bit value
 // 0xAARRGGBB; with `alpha`, AA is the pixel's premultiplied alpha, else it is ignored.
 std::vector<std::uint8_t> bitmap32File(int width, int height, std::span<const std::uint32_t> pixels,

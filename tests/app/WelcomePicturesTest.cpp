@@ -114,6 +114,13 @@ TEST(PictureFiles, ReplacedPictureIsReadAgainInAnyFormat) {
     ASSERT_TRUE(artwork::saveBitmap32(drawn("Background"), file));
     const QImage decoded(QString::fromStdString(file.string()));
     EXPECT_EQ(artwork::readPicture(file), decoded.convertToFormat(QImage::Format_RGB32));
+    // A hall's picture with see-through parts keeps them as other programs wrote them.
+    fs::remove(file);
+    QImage glass(40, 30, QImage::Format_ARGB32);
+    glass.fill(QColor(200, 100, 50, 90));
+    ASSERT_TRUE(glass.save(QString::fromStdString(file.string()), "BMP"));
+    EXPECT_EQ(artwork::readPicture(file).convertToFormat(QImage::Format_ARGB32),
+              QImage(QString::fromStdString(file.string())).convertToFormat(QImage::Format_ARGB32));
 }
 
 // Whatever a file holds, the picture read is a valid premultiplied one (a colour never
@@ -129,7 +136,7 @@ TEST(PictureFiles, PixelsAreMadeValidForTheirFormat) {
         fs::remove(file);
         std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                     static_cast<std::streamsize>(bytes.size()));
-        const QImage read = artwork::readPicture(file);
+        const QImage read = artwork::readBitmap32(file);
         ASSERT_EQ(read.size(), QSize(5, 1));
         const auto* row = reinterpret_cast<const std::uint32_t*>(read.constScanLine(0));
         for (int x = 0; x < 5; ++x)
