@@ -73,34 +73,42 @@ bool readAt(int fd, std::uint8_t* into, std::size_t size, std::size_t offset) {
     return true;
 }
 
-struct Mapping {
-    void* base;
-    std::size_t length;
-};
+constexpr std::size_t kBandBytes = 64 * 1024;
 
-void unmapPixels(void* info) {
-    auto* mapping = static_cast<Mapping*>(info);
-    ::munmap(mapping->base, mapping->length);
-    delete mapping;
+// Makes the pages of a fresh picture at once: touching them one at a time as the
+// file is read costs more than the reading. Memory used before is left alone.
+void prefault(std::uint8_t* pixels, std::size_t length) {
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto first = (reinterpret_cast<std::uintptr_t>(pixels) + page - 1) & ~(page - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(pixels) + length) & ~(page - 1);
+    if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
 }
 
-// Reads the pixels straight from the file into the picture's memory, which is mapped
-// whole at once: touching a fresh page at a time costs more than the copying.
+// Reads the pixels straight from the file into the picture's memory.
 QImage readBitmap32From(int fd, std::size_t fileSize, bool premultiplied) {
     std::uint8_t head[1024];
     const std::size_t headSize = std::min(sizeof head, fileSize);
     if (!readAt(fd, head, headSize, 0)) return {};
     const auto layout = bitmap32Layout(std::span<const std::uint8_t>(head, headSize), fileSize);
     if (!layout || (layout->alpha && !premultiplied)) return {};
+    QImage image(layout->width, layout->height,
+                 layout->alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (image.isNull() || static_cast<std::size_t>(image.bytesPerLine()) != layout->stride) return {};
+    std::uint8_t* pixels = image.bits();
     const std::size_t length = layout->stride * static_cast<std::size_t>(layout->height);
-    void* base = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (base == MAP_FAILED) return {};
-    auto* pixels = static_cast<std::uint8_t*>(base);
-    if (!readAt(fd, pixels, length, layout->pixels)) {
-        ::munmap(base, length);
-        return {};
-    }
-    if (!layout->topDown) {
+    prefault(pixels, length);
+    bool read = true;
+    if (layout->topDown) {
+        // A band of rows at a time, set right while it is still in the cache.
+        const int band = std::max(1, static_cast<int>(kBandBytes / layout->stride));
+        for (int y = 0; read && y < layout->height; y += band) {
+            Bitmap32Layout rows = *layout;
+            rows.height = std::min(band, layout->height - y);
+            std::uint8_t* at = pixels + layout->stride * static_cast<std::size_t>(y);
+            read = readAt(fd, at, layout->stride * static_cast<std::size_t>(rows.height), layout->rowOffset(y));
+            if (read) fixPixels(at, rows);
+        }
+    } else if ((read = readAt(fd, pixels, length, layout->pixels))) {
         // Stored bottom row first: turn the rows over in place.
         std::vector<std::uint8_t> spare(layout->stride);
         for (int top = 0, bottom = layout->height - 1; top < bottom; ++top, --bottom) {
@@ -110,12 +118,9 @@ QImage readBitmap32From(int fd, std::size_t fileSize, bool premultiplied) {
             std::memcpy(a, b, layout->stride);
             std::memcpy(b, spare.data(), layout->stride);
         }
+        fixPixels(pixels, *layout);
     }
-    fixPixels(pixels, *layout);
-    QImage image(pixels, layout->width, layout->height, static_cast<qsizetype>(layout->stride),
-                 layout->alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32, unmapPixels,
-                 new Mapping{base, length});
-    return image;
+    return read ? image : QImage();
 }
 
 // The picture of an open file: copied when it is a 32-bit BMP, decoded otherwise. Only
