@@ -132,7 +132,7 @@ TEST(PictureFiles, PixelsAreMadeValidForTheirFormat) {
     const std::vector<std::uint32_t> premultiplied = {0x40404020, 0x80808080, 0x00000000, 0xFF123456,
                                                       0x10101010};
     for (bool alpha : {true, false}) {
-        const auto bytes = bitmap32File(5, 1, given, alpha);
+        const auto bytes = bitmap32File(5, 1, given, alpha);  // one row: either row order
         fs::remove(file);
         std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                     static_cast<std::streamsize>(bytes.size()));
@@ -142,6 +142,44 @@ TEST(PictureFiles, PixelsAreMadeValidForTheirFormat) {
         for (int x = 0; x < 5; ++x)
             EXPECT_EQ(row[x], alpha ? premultiplied[x] : (given[x] | 0xFF000000u)) << alpha << x;
     }
+}
+
+// Other programs store the bottom row first and may leave the fourth byte empty; the
+// picture read is the one Qt's own decoder gives, band after band of a tall picture.
+TEST(PictureFiles, BottomUpFileFromAnotherProgramReadsAsQtDecodesIt) {
+    test::TestServices t;
+    const fs::path file = t.files().path() / "Tall.bmp";
+    const int width = 3, height = 9000;  // more rows than one band
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height));
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint32_t>(i * 2654435761u) & 0x00FFFFFF;
+    auto bytes = bitmap32File(width, height, pixels, false);
+    // The same pixels bottom row first, in a plain info header, the fourth byte empty.
+    const auto layout = *bitmap32Layout(bytes);
+    std::vector<std::uint8_t> plain(bytes.begin(), bytes.begin() + 54);
+    const auto put = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) plain[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    put(10, 54);
+    put(14, 40);
+    put(22, height);
+    put(30, 0);
+    for (int y = height - 1; y >= 0; --y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = pixels[static_cast<std::size_t>(y * width + x)];
+            for (int i = 0; i < 4; ++i) plain.push_back(static_cast<std::uint8_t>(p >> (8 * i)));
+        }
+    put(2, static_cast<std::uint32_t>(plain.size()));
+    ASSERT_EQ(layout.height, height);
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(plain.data()),
+                                                static_cast<std::streamsize>(plain.size()));
+    const QImage decoded(QString::fromStdString(file.string()));
+    ASSERT_FALSE(decoded.isNull());
+    EXPECT_EQ(artwork::readPicture(file), decoded.convertToFormat(QImage::Format_RGB32));
+    // Our own top-down file of the same pixels gives the same picture.
+    fs::remove(file);
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    EXPECT_EQ(artwork::readPicture(file), decoded.convertToFormat(QImage::Format_RGB32));
 }
 
 }  // namespace
