@@ -84,36 +84,6 @@ void prefault(std::uint8_t* pixels, std::size_t length) {
     if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
 }
 
-struct Mapping {
-    void* base;
-    std::size_t length;
-};
-
-void unmapPixels(void* info) {
-    auto* mapping = static_cast<Mapping*>(info);
-    ::munmap(mapping->base, mapping->length);
-    delete mapping;
-}
-
-// A picture of half a large page or more (the start window's background and panel) in
-// memory of its own, made at once in large pages where the system offers them: the start
-// window reads them once, and making their memory page by page costs more than reading
-// them. Null when no such memory is given.
-QImage largePageImage(int width, int height, QImage::Format format, std::size_t length) {
-    constexpr std::size_t kLargePage = 2 * 1024 * 1024;
-    if (length < kLargePage * 9 / 20) return {};
-    const std::size_t rounded = (length + kLargePage - 1) / kLargePage * kLargePage;
-    // Twice the room, so a whole large page starts on its boundary inside it.
-    void* base = ::mmap(nullptr, rounded + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (base == MAP_FAILED) return {};
-    const auto start = (reinterpret_cast<std::uintptr_t>(base) + kLargePage - 1) & ~(kLargePage - 1);
-    auto* pixels = reinterpret_cast<std::uint8_t*>(start);
-    ::madvise(pixels, rounded, MADV_HUGEPAGE);
-    ::madvise(pixels, rounded, MADV_POPULATE_WRITE);
-    return QImage(pixels, width, height, static_cast<qsizetype>(width) * 4, format, unmapPixels,
-                  new Mapping{base, rounded + kLargePage});
-}
-
 // Reads the pixels straight from the file into the picture's memory.
 QImage readBitmap32From(int fd, std::size_t fileSize, bool premultiplied) {
     std::uint8_t head[1024];
@@ -121,16 +91,12 @@ QImage readBitmap32From(int fd, std::size_t fileSize, bool premultiplied) {
     if (!readAt(fd, head, headSize, 0)) return {};
     const auto layout = bitmap32Layout(std::span<const std::uint8_t>(head, headSize), fileSize);
     if (!layout || (layout->alpha && !premultiplied)) return {};
-    const QImage::Format format = layout->alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-    const std::size_t length = layout->stride * static_cast<std::size_t>(layout->height);
-    QImage image = premultiplied ? largePageImage(layout->width, layout->height, format, length) : QImage();
-    if (image.isNull()) {
-        image = QImage(layout->width, layout->height, format);
-        if (image.isNull()) return {};
-        prefault(image.bits(), length);
-    }
-    if (static_cast<std::size_t>(image.bytesPerLine()) != layout->stride) return {};
+    QImage image(layout->width, layout->height,
+                 layout->alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (image.isNull() || static_cast<std::size_t>(image.bytesPerLine()) != layout->stride) return {};
     std::uint8_t* pixels = image.bits();
+    const std::size_t length = layout->stride * static_cast<std::size_t>(layout->height);
+    prefault(pixels, length);
     bool read = true;
     if (layout->topDown) {
         // A band of rows at a time, set right while it is still in the cache.
