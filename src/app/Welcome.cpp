@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "artwork/Artwork.h"
+#include "artwork/WelcomePictures.h"
 #include "artwork/WindowArt.h"
 #include "cards/CardTracking.h"
 #include "cards/PrintPatternV5.h"
@@ -21,35 +22,42 @@ Welcome::Welcome(Services& services) : Form(services, kFormName) {
     setFixedSingleBorder();
     setFocusPolicy(Qt::StrongFocus);
 
+    // Pictures made by the program folder writer, or drawn here when they cannot be used.
+    const double ratio = devicePixelRatioF();
+    const auto picture = [this, ratio](const QString& name) {
+        return [this, ratio, name](QSize size) {
+            return artwork::welcomePicture(services_.folder, name, size, ratio);
+        };
+    };
+
     GameOptions = new PictureBox(this);
     placeTwips(GameOptions, 240, 1440, 10900, 5380);
-    GameOptions->setArtwork(QPixmap::fromImage(artwork::welcomePanel(GameOptions->size())),
-                            "WelcomePanel");
+    GameOptions->setArtwork(QPixmap::fromImage(picture("Panel")(GameOptions->size())), "WelcomePanel");
 
     GameHeader = new Image(GameOptions);
     placeTwips(GameHeader, 360, 120, 10215, 1080);
-    GameHeader->setArtwork(QPixmap::fromImage(artwork::banner("Choose your game", GameHeader->size())),
+    GameHeader->setArtwork(QPixmap::fromImage(picture("ChooseYourGame")(GameHeader->size())),
                            "ChooseYourGame");
 
     Choose75NumberZavar = new Image(GameOptions);
     placeTwips(Choose75NumberZavar, 360, 1320, 10215, 2640);
-    Choose75NumberZavar->setArtwork(
-        QPixmap::fromImage(artwork::gameChoice75(Choose75NumberZavar->size())), "Choose75");
+    Choose75NumberZavar->setArtwork(QPixmap::fromImage(picture("Choose75")(Choose75NumberZavar->size())),
+                                    "Choose75");
     Choose75NumberZavar->setCursor(Qt::PointingHandCursor);
 
     Choose90NumberZavarButton = new Image(GameOptions);
     placeTwips(Choose90NumberZavarButton, 360, 1320, 10215, 2640);
     Choose90NumberZavarButton->setArtwork(
-        QPixmap::fromImage(artwork::gameChoice90(Choose90NumberZavarButton->size())), "Choose90");
+        QPixmap::fromImage(picture("Choose90")(Choose90NumberZavarButton->size())), "Choose90");
     Choose90NumberZavarButton->setCursor(Qt::PointingHandCursor);
 
     StartZavarButton =
-        makeButton(GameOptions, 360, 4080, 2760, 1080, "Start", artwork::palette::kGreen, "Start");
-    SwitchGameButton = makeButton(GameOptions, 3360, 4080, 4920, 1080, "Choose Another Zavar",
-                                  artwork::palette::kRoyal, "ChooseAnother");
-    PrintZavarPatternButton = makeButton(GameOptions, 8520, 4080, 2055, 1080, "Print Pattern",
-                                         artwork::palette::kRoyal, "PrintPattern");
-    Exit = makeButton(this, 3120, 8160, 5040, 900, "Exit!", artwork::palette::kRed, "Exit");
+        makeImage(GameOptions, 360, 4080, 2760, 1080, "Start", picture("Start"), Qt::PointingHandCursor);
+    SwitchGameButton = makeImage(GameOptions, 3360, 4080, 4920, 1080, "ChooseAnother",
+                                 picture("ChooseAnother"), Qt::PointingHandCursor);
+    PrintZavarPatternButton = makeImage(GameOptions, 8520, 4080, 2055, 1080, "PrintPattern",
+                                        picture("PrintPattern"), Qt::PointingHandCursor);
+    Exit = makeImage(this, 3120, 8160, 5040, 900, "Exit", picture("Exit"), Qt::PointingHandCursor);
 
     connect(SwitchGameButton, &Image::clicked, this, &Welcome::SwitchGameButton_Click);
     connect(StartZavarButton, &Image::clicked, this, &Welcome::StartZavarButton_Click);
@@ -76,6 +84,8 @@ void Welcome::Form_Load() {
     ZavarGameList << "75Zavar" << "90Zavar";
     SwitchGameButton_Click();
     centreOnScreen();
+    // Ready before the window is shown, so it appears whole.
+    background_ = artwork::welcomePicture(services_.folder, "Background", size(), devicePixelRatioF());
 }
 
 void Welcome::SwitchGameButton_Click() { ChoosebingoGame(); }

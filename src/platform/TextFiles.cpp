@@ -23,7 +23,13 @@ std::optional<std::string> readWholeFile(const fs::path& file) {
 }
 
 bool LineWriter::write(const fs::path& file, const std::vector<std::string>& lines) {
-    std::string text;
+    // One buffer per thread, kept: the card register (up to a quarter of a megabyte) is
+    // rewritten at every page, and fresh memory each time costs more than the writing.
+    thread_local std::string text;
+    text.clear();
+    std::size_t size = 0;
+    for (const std::string& line : lines) size += line.size() + 2;
+    text.reserve(size);
     for (const std::string& line : lines) {
         text += line;
         text += "\r\n";

@@ -8,7 +8,9 @@
 
 #include "Parallel.h"
 #include "SpokenNumbers.h"
+#include "artwork/PictureFile.h"
 #include "artwork/PictureSets.h"
+#include "artwork/WelcomePictures.h"
 #include "platform/TextFiles.h"
 
 namespace fs = std::filesystem;
@@ -61,13 +63,15 @@ bool copyHelp(const fs::path& helpFolder) {
     return ok && !ec;
 }
 
-// Saves aside and renames, so a picture file is always whole.
+// Saves aside and renames, so a picture file is always whole. A BMP is written
+// uncompressed at 32 bits, which the program reads without decoding; installed
+// pictures are opaque.
 bool savePicture(const QImage& image, const fs::path& target) {
-    const bool jpeg = target.extension() == ".jpg";
+    if (target.extension() != ".jpg")
+        return artwork::saveBitmap32(image.convertToFormat(QImage::Format_RGB32), target);
     fs::path temp = target;
     temp += ".part";
-    if (!image.save(QString::fromStdString(temp.string()), jpeg ? "JPG" : "BMP", jpeg ? 92 : -1))
-        return false;
+    if (!image.save(QString::fromStdString(temp.string()), "JPG", 92)) return false;
     std::error_code ec;
     fs::rename(temp, target, ec);
     if (ec) fs::remove(temp, ec);
@@ -91,6 +95,22 @@ bool writePictures(const fs::path& root, bool redraw) {
         }
     });
     return failed == 0;
+}
+
+// The start window's pictures keep their see-through corners.
+bool writeWindowPictures(const fs::path& root, bool redraw) {
+    bool ok = true;
+    for (const artwork::WindowPicture& picture : artwork::welcomePictures()) {
+        const fs::path target = below(root, artwork::welcomePicturePath(picture.name));
+        std::error_code ec;
+        if (!ensureFolder(target.parent_path())) return false;
+        if (!redraw && fs::exists(target, ec)) continue;
+        if (!artwork::saveBitmap32(picture.draw(picture.size), target)) {
+            std::fprintf(stderr, "make_program_folder: could not write %s\n", target.string().c_str());
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 bool writeSounds(const fs::path& root, const std::string& espeak) {
@@ -137,6 +157,7 @@ bool writeProgramFolder(const fs::path& root, const Options& options) {
     }
     ok = copyHelp(res / "HelpFiles") && ok;
     ok = writePictures(root, options.redrawPictures) && ok;
+    ok = writeWindowPictures(root, options.redrawPictures) && ok;
     ok = writeSounds(root, options.espeak) && ok;
     if (!ok) std::fprintf(stderr, "make_program_folder: some files could not be written\n");
     return ok;

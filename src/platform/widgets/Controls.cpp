@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
+#include "artwork/PictureFile.h"
+
 namespace vuvudi {
 
 QColor vbColor(std::uint32_t v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
@@ -17,10 +19,9 @@ QFont vbFont(const QString& family, double points, bool bold) {
 }
 
 namespace {
+// Read afresh at every call: a hall may replace a picture while the program runs.
 QPixmap loadPixmap(const std::filesystem::path& file) {
-    QPixmap picture;
-    if (!file.empty()) picture.load(QString::fromStdString(file.string()));
-    return picture;
+    return QPixmap::fromImage(artwork::readPicture(file));
 }
 bool releasedInside(QWidget* w, QMouseEvent* e) {
     return e->button() == Qt::LeftButton && w->rect().contains(e->position().toPoint());

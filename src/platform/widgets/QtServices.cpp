@@ -6,18 +6,43 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QUrl>
+#include <cstdio>
 #include <system_error>
 
+#include "platform/ProgramFolder.h"
 #include "platform/WebAddress.h"
 
 namespace vuvudi {
 
+QtSound::QtSound() = default;
+
+QtSound::~QtSound() {
+    if (player_) destroy_(player_);
+}
+
+bool QtSound::load() {
+    if (tried_) return player_ != nullptr;
+    tried_ = true;
+    module_.setFileName(QString::fromStdString((executableFolder() / "libvuvudi_sound.so").string()));
+    using Create = void* (*)();
+    const auto create = reinterpret_cast<Create>(module_.resolve("vuvudiSoundCreate"));
+    play_ = reinterpret_cast<void (*)(void*, const char*)>(module_.resolve("vuvudiSoundPlay"));
+    stop_ = reinterpret_cast<void (*)(void*)>(module_.resolve("vuvudiSoundStop"));
+    destroy_ = reinterpret_cast<void (*)(void*)>(module_.resolve("vuvudiSoundDestroy"));
+    if (!create || !play_ || !stop_ || !destroy_) {
+        std::fprintf(stderr, "vuvudi: the numbers cannot be spoken: %s\n",
+                     qPrintable(module_.errorString()));
+        return false;
+    }
+    player_ = create();
+    return player_ != nullptr;
+}
+
 void QtSound::play(const std::filesystem::path& file) {
-    effect_.stop();
+    if (player_) stop_(player_);
     std::error_code ec;
     if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return;
-    effect_.setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-    effect_.play();
+    if (load()) play_(player_, file.c_str());
 }
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QLibrary>
 #include <QPainter>
 #include <QPrinter>
-#include <QSoundEffect>
 #include <memory>
 
 #include "platform/widgets/Services.h"
@@ -11,12 +11,22 @@ namespace vuvudi {
 
 // The services the program runs with.
 
+// Plays through the sound module beside the executable, loaded at the first number
+// spoken (see platform/sound/SoundModule.h). Without the module the program is silent.
 class QtSound final : public Sound {
 public:
+    QtSound();
+    ~QtSound() override;
     void play(const std::filesystem::path& file) override;
 
 private:
-    QSoundEffect effect_;
+    bool load();
+    QLibrary module_;
+    bool tried_ = false;
+    void* player_ = nullptr;
+    void (*play_)(void*, const char*) = nullptr;
+    void (*stop_)(void*) = nullptr;
+    void (*destroy_)(void*) = nullptr;
 };
 
 // The system's default printer, or, for checking printed pages, one PDF file that
