@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -46,13 +47,28 @@ struct ShortcutKeys {
 
     // ShortCutTXT1 .. ShortCutTXT8; an empty key answers no key press.
     std::array<std::string, kCommands> ShortCutTXT{"C", "G", "R", "A", "O", "M", "S", "V"};
+    // Whether a command's key was given here since its file was last read or written.
+    std::array<bool, kCommands> changedSinceFile{};
 
     // Reads one command's file (keyFromFile); a missing or unreadable file leaves the
     // key as it was.
     void load(const ProgramFolder& folder, int command);
     // Writes one command's key as one line; an empty key writes nothing. False when
     // the file could not be written.
-    bool save(const ProgramFolder& folder, int command) const;
+    bool save(const ProgramFolder& folder, int command);
+    // Gives a command a new key (the shortcut editor's choice or reset).
+    void assign(int command, std::string key);
+
+    // The key a command's file holds now, if it holds one.
+    static std::optional<std::string> keyInFile(const ProgramFolder& folder, int command);
+    // The two boards share the key files. Before writing them, each of `commands`
+    // whose key was not given here since its file was read takes the key the file
+    // now holds, so a change the other board saved meanwhile is kept, not undone.
+    // A file key that another of `commands` holds here is left alone: one letter
+    // never reaches two commands. True when a key changed.
+    bool takeNewerKeysFromFiles(const ProgramFolder& folder, std::span<const int> commands);
+    // All eight commands, in dispatch order.
+    static const std::array<int, kCommands> kAllCommands;
 
     // The command whose key starts with the character of `keyCode` (the code of the
     // pressed key: the upper-case letter for a letter key), the first in dispatch
