@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
-  espeak-ng xvfb xauth xdotool
+  espeak-ng xvfb xauth xdotool poppler-utils
   fonts-liberation2 fonts-dejavu-core
 )
 

@@ -3,6 +3,8 @@
 #include <QPainter>
 
 #include "artwork/WindowArt.h"
+#include "platform/TextFiles.h"
+#include "platform/WebAddress.h"
 #include "platform/widgets/Services.h"
 
 namespace vuvudi {
@@ -11,7 +13,7 @@ about::about(Services& services) : Form(services, kFormName) {
     setWindowTitle("About Zelpo Zavar Vuvudi");
     setFixedSingleBorder();
 
-    Label3 = new Label(this, QString("Visit us online at ") + kWebAddress);
+    Label3 = new Label(this, kWords);
     placeTwips(Label3, 0, 1680, 13530, 480);
     Label3->setFont(vbFont("Arial", 15.75, true));
     Label3->setForeColor(Qt::white);
@@ -33,11 +35,16 @@ about::about(Services& services) : Form(services, kFormName) {
 
 void about::Form_Load() {
     setSizeTwips(13530, 7365);
+    if (const auto content = readWholeFile(services_.folder.path(kWebAddressFile)))
+        webAddress = webAddressFromSettings(*content);
+    if (!webAddress.empty()) Label3->setCaption(QString(kWords) + " " + QString::fromStdString(webAddress));
     centreOnScreen();
 }
 
-// The shell opens only http and https addresses; when it cannot, nothing happens.
-void about::Label3_Click() { services_.shell.open(kWebAddress); }
+// Without an address set the words open nothing; the shell opens only http and https.
+void about::Label3_Click() {
+    if (!webAddress.empty()) services_.shell.open(webAddress);
+}
 
 void about::ExitButton_Click() { Unload(); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Form.h"
 
@@ -10,14 +12,18 @@ class about : public Form {
     Q_OBJECT
 public:
     static constexpr const char* kFormName = "about";
-    // The maker's web page.
-    static constexpr const char* kWebAddress = "https://www.zelpozavarvuvudi.com";
+    // The setting that holds the maker's web page, installed empty.
+    static constexpr const char* kWebAddressFile = "\\ResourceFiles\\WebAddress.txt";
+    static constexpr const char* kWords = "Visit us online at";
 
     explicit about(Services& services);
 
     void Form_Load() override;
     void Label3_Click();
     void ExitButton_Click();
+
+    // The maker's web page as read at the load; empty while none is set.
+    std::string webAddress;
 
     Label* Label3;
     Image* Image1;

@@ -10,6 +10,8 @@
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Services.h"
 #include "vuvudi75/Zavar75V3.h"
+#include "vuvudi90/PrintPattern90.h"
+#include "vuvudi90/Zavar90.h"
 
 namespace vuvudi {
 
@@ -102,13 +104,14 @@ void Welcome::Choose75NumberZavar_Click() {
     hide();
 }
 
-void Welcome::Choose90NumberZavarButton_Click() {}
+void Welcome::Choose90NumberZavarButton_Click() {
+    forms().get<Zavar90>().Show();
+    hide();
+}
 
 void Welcome::PrintZavarPatternButton_Click() {
     if (BingGameLBL == "75Zavar" || shown(Choose75NumberZavar)) forms().get<PrintPatternV5>().Show();
-    if (BingGameLBL == "90Zavar" || shown(Choose90NumberZavarButton)) {
-        // the 90-number card sheet window opens here
-    }
+    if (BingGameLBL == "90Zavar" || shown(Choose90NumberZavarButton)) forms().get<PrintPattern90>().Show();
 }
 
 void Welcome::Exit_Click() {

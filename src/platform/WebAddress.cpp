@@ -26,4 +26,12 @@ bool isWebAddress(std::string_view url) {
     return std::isalnum(static_cast<unsigned char>(first)) || first == '[';
 }
 
+std::string webAddressFromSettings(std::string_view content) {
+    std::string_view line = content.substr(0, content.find_first_of("\r\n"));
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    if (!isWebAddress(line)) return {};
+    return std::string(line);
+}
+
 }  // namespace vuvudi

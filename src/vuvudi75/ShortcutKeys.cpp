@@ -99,4 +99,12 @@ int ShortcutKeys::commandForKey(int keyCode) const {
     return -1;
 }
 
+int ShortcutKeys::commandForKey(int keyCode, std::span<const int> commands) const {
+    for (int n : commands) {
+        const std::string& key = ShortCutTXT[n];
+        if (!key.empty() && static_cast<unsigned char>(key[0]) == keyCode) return n;
+    }
+    return -1;
+}
+
 }  // namespace vuvudi

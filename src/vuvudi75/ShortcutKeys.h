@@ -74,6 +74,8 @@ struct ShortcutKeys {
     // pressed key: the upper-case letter for a letter key), the first in dispatch
     // order; -1 for none. A command without a key is passed over.
     int commandForKey(int keyCode) const;
+    // The same among `commands` only, in their order: a board that offers fewer commands.
+    int commandForKey(int keyCode, std::span<const int> commands) const;
 };
 
 }  // namespace vuvudi

@@ -64,14 +64,46 @@ TEST(HelpStuff, OneWindowAndGoBackUnloadsIt) {
     EXPECT_TRUE(fresh.HelpTXT->textValue().isEmpty());
 }
 
-TEST(About, OpensOnlyAWebAddressAndStaysOpen) {
+// The maker's address is a setting installed empty: the words alone then, and a click
+// opens nothing; a set address is shown and opened only when it is http or https.
+TEST(About, ShowsAndOpensOnlyTheWebAddressSet) {
+    const struct {
+        const char* file;
+        const char* caption;
+        const char* opened;
+    } cases[] = {
+        {"", "Visit us online at", nullptr},
+        {"https://zavar.example.org/hall\r\n", "Visit us online at https://zavar.example.org/hall",
+         "https://zavar.example.org/hall"},
+        {"  http://zavar.example.org  \r\nhttps://second.example.org\r\n",
+         "Visit us online at http://zavar.example.org", "http://zavar.example.org"},
+        {"file:///etc/passwd\r\n", "Visit us online at", nullptr},
+        {"javascript:alert(1)", "Visit us online at", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        test::TestServices t;
+        t.files().write("ResourceFiles/WebAddress.txt", c.file);
+        about& a = t.forms().get<about>();
+        EXPECT_EQ(a.Label3->caption(), c.caption);
+        a.Label3_Click();
+        EXPECT_TRUE(t.shell.requested.empty() == (c.opened == nullptr));
+        if (c.opened) {
+            ASSERT_EQ(t.shell.opened.size(), 1u);
+            EXPECT_EQ(t.shell.opened[0], c.opened);
+        }
+        EXPECT_TRUE(t.forms().isLoaded("about"));
+    }
+}
+
+TEST(About, InstalledEmptyAndAMissingFileShowsTheWords) {
     test::TestServices t;
+    EXPECT_EQ(t.files().read("ResourceFiles/WebAddress.txt"), "");
+    std::filesystem::remove(t.installed.path() / "ResourceFiles/WebAddress.txt");
     about& a = t.forms().get<about>();
-    EXPECT_EQ(a.Label3->caption(), QString("Visit us online at ") + about::kWebAddress);
+    EXPECT_EQ(a.Label3->caption(), "Visit us online at");
     a.Label3_Click();
-    ASSERT_EQ(t.shell.opened.size(), 1u);
-    EXPECT_EQ(t.shell.opened[0], about::kWebAddress);
-    EXPECT_TRUE(t.forms().isLoaded("about"));
+    EXPECT_TRUE(t.shell.requested.empty());
     a.ExitButton_Click();
     EXPECT_FALSE(t.forms().isLoaded("about"));
 }

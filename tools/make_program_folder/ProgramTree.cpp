@@ -120,6 +120,11 @@ bool writeProgramFolder(const fs::path& root, const Options& options) {
     ok = firstContent(res / "NumberMode.txt", {"Normal"}) && ok;
     ok = firstContent(res / "ColorStatus.txt", {"COLOR"}) && ok;
     ok = firstContent(res / "StartupGameList.txt", {"NoList"}) && ok;
+    // The maker's web address: none until the hall's supplier sets one.
+    {
+        std::error_code ec;
+        if (!fs::exists(res / "WebAddress.txt", ec)) ok = LineWriter::writeRaw(res / "WebAddress.txt", "") && ok;
+    }
     const std::pair<const char*, const char*> shortcuts[] = {
         {"CallNumber", "C"}, {"RepeatNumber", "G"}, {"OpenPattern", "R"}, {"ResetGame", "A"},
         {"CheckCard", "O"},  {"ShowOptions", "M"},  {"AutoCallON", "S"},  {"AutoCallOFF", "V"}};

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/WebAddress.h"
+#include "platform/widgets/PrintPage.h"
 
 namespace vuvudi {
 
@@ -23,14 +24,7 @@ void QtSound::play(const std::filesystem::path& file) {
 bool QtPrinter::printPicture(const QImage& picture, QPoint topLeftTwips) {
     if (QPrinterInfo::defaultPrinter().isNull()) return false;
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    const double dotsPerTwip = printer.resolution() / 1440.0;
-    const QPointF at(topLeftTwips.x() * dotsPerTwip, topLeftTwips.y() * dotsPerTwip);
-    // The picture is drawn at its size on screen: 96 pixels to the inch.
-    const double scale = printer.resolution() / 96.0;
-    painter.drawImage(QRectF(at, QSizeF(picture.width() * scale, picture.height() * scale)), picture);
-    return painter.end();
+    return printPictureOn(printer, picture, topLeftTwips);
 }
 
 void QtMessageBox::show(const QString& text, const QString& caption) {
