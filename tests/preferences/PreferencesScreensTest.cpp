@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "preferences/ChooseKey.h"
+#include "preferences/ChooseKey90.h"
 #include "preferences/CustomizeScreen.h"
 #include "preferences/EditShortcutsForm.h"
+#include "preferences/EditShortcutsForm90.h"
 #include "support/WindowSupport.h"
 #include "vuvudi75/Zavar75V3.h"
+#include "vuvudi90/Zavar90.h"
 
 namespace vuvudi {
 namespace {
@@ -29,6 +32,18 @@ TEST(Screens, BoardPreferenceWindows) {
     test::saveScreen(screen, "CustomizeScreen-grey");
     test::saveScreen(b, "Zavar75V3-customized");
     EXPECT_FALSE(editor.grab().isNull());
+}
+
+TEST(Screens, NinetyBoardShortcutWindows) {
+    test::TestServices t;
+    t.forms().get<Zavar90>().EditShortcutsButton_Click();
+    EditShortcutsForm90& editor = *t.forms().find<EditShortcutsForm90>();
+    test::saveScreen(editor, "EditShortcutsForm90");
+    editor.Banner_Click(ShortcutKeys::AutoCallOn);
+    ChooseKey90& picker = *t.forms().find<ChooseKey90>();
+    picker.ResetShortcutsButton_Click();
+    test::saveScreen(picker, "ChooseKey90-reset");
+    EXPECT_FALSE(picker.grab().isNull());
 }
 
 }  // namespace
