@@ -63,7 +63,8 @@ QImage shortcutEditorBackground(QSize size, double wordsTop, double wordsBottom)
     const QRectF big(size.width() * 0.06, wordsTop, size.width() * 0.88, band * 0.55);
     const QRectF small(size.width() * 0.06, big.bottom(), size.width() * 0.88, band * 0.35);
     drawWords(p, big, "Click on a shortcut to edit.", QColor(0x0b, 0x2a, 0x8c));
-    drawWords(p, small, "You can use your keyboard to control several game functions.", QColor(0x0b, 0x2a, 0x8c));
+    drawWords(p, small, "You can use your keyboard to control several game functions.",
+              QColor(0x0b, 0x2a, 0x8c));
     return image;
 }
 
@@ -73,8 +74,8 @@ QImage preferencesTitle(const QString& words, QSize size) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(image.rect()).adjusted(2, 2, -2, -2);
     drawRoundedGradient(p, r, QColor(0x3a, 0x7b, 0xe0), QColor(0x0c, 0x2a, 0x8a), palette::kGold);
-    drawWords(p, r.adjusted(r.height() * 0.4, r.height() * 0.14, -r.height() * 0.4, -r.height() * 0.14), words,
-              kDeepRed);
+    drawWords(p, r.adjusted(r.height() * 0.4, r.height() * 0.14, -r.height() * 0.4, -r.height() * 0.14),
+              words, kDeepRed);
     return image;
 }
 
@@ -164,7 +165,8 @@ QImage resetShortcutsButton(QSize size) {
     const QRectF r = QRectF(image.rect()).adjusted(2, 2, -2, -2);
     drawRoundedGradient(p, r, QColor(0xf0, 0x5a, 0x5a), QColor(0x8c, 0x0c, 0x0c), palette::kGold, 0.25);
     const QString words = "Reset All\nShortcuts";
-    const QRectF box = r.adjusted(r.height() * 0.25, r.height() * 0.14, -r.height() * 0.25, -r.height() * 0.14);
+    const QRectF box =
+        r.adjusted(r.height() * 0.25, r.height() * 0.14, -r.height() * 0.25, -r.height() * 0.14);
     p.setFont(fittingFont(words, box));
     drawOutlinedText(p, box, words);
     return image;
@@ -195,8 +197,8 @@ QImage colourModeBar(bool colour, QSize size) {
     if (colour)
         drawRoundedGradient(p, r, QColor(0xb4, 0xe2, 0xff), QColor(0x3c, 0x8c, 0xdc), palette::kGold, 0.25);
     else
-        drawRoundedGradient(p, r, QColor(0xd8, 0xd8, 0xd8), QColor(0x7a, 0x7a, 0x7a), QColor(0x40, 0x40, 0x40),
-                            0.25);
+        drawRoundedGradient(p, r, QColor(0xd8, 0xd8, 0xd8), QColor(0x7a, 0x7a, 0x7a),
+                            QColor(0x40, 0x40, 0x40), 0.25);
     const double h = r.height();
     const QRectF left(r.left() + h * 0.35, r.top() + h * 0.14, r.width() * 0.5 - h * 0.35, h * 0.72);
     const QRectF right(r.center().x() + h * 0.2, r.top() + h * 0.28, r.width() * 0.5 - h * 0.55, h * 0.44);

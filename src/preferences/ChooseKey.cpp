@@ -31,7 +31,8 @@ void ChooseKey::GoBackButton_Click() {
 
 void ChooseKey::ResetShortcutsButton_Click() {
     Zavar75V3& board = forms().get<Zavar75V3>();
-    for (const int command : KeyChoices::kCommands75) board.shortcuts.assign(command, KeyChoices::kResetKeys75[command]);
+    for (const int command : KeyChoices::kCommands75)
+        board.shortcuts.assign(command, KeyChoices::kResetKeys75[command]);
     board.LoadKeyboardShortCutIMGS();
     ResetShowAllLetters();
     EditShortcutsForm& editor = forms().get<EditShortcutsForm>();

@@ -16,24 +16,28 @@ CustomizeScreen::CustomizeScreen(Services& services) : Form(services, kFormName)
     setSizeTwips(14835, 8565);
     Image1 = makeImage(this, 1320, 120, 9900, 1080, "CustomizeTitle",
                        [](QSize s) { return artwork::preferencesTitle("Customize Your Zavar Screen", s); });
-    ColorModeON = makeImage(this, 1080, 1440, 10365, 1230, "ColorMode",
-                            [](QSize s) { return artwork::colourModeBar(true, s); }, Qt::PointingHandCursor);
-    ColorModeOFF = makeImage(this, 1080, 1440, 10365, 1230, "GreyMode",
-                             [](QSize s) { return artwork::colourModeBar(false, s); }, Qt::PointingHandCursor);
+    ColorModeON = makeImage(
+        this, 1080, 1440, 10365, 1230, "ColorMode", [](QSize s) { return artwork::colourModeBar(true, s); },
+        Qt::PointingHandCursor);
+    ColorModeOFF = makeImage(
+        this, 1080, 1440, 10365, 1230, "GreyMode", [](QSize s) { return artwork::colourModeBar(false, s); },
+        Qt::PointingHandCursor);
     ShowOptionsBack = makePanel(this, 120, 2880, 6150, 5230);
     ShowOptionsBack->setArtwork(QPixmap::fromImage(artwork::itemPanel(true, ShowOptionsBack->size())),
                                 "ShownItems");
     ShowOptionsBackHIDE = makePanel(this, 6360, 2880, 6150, 5230);
-    ShowOptionsBackHIDE->setArtwork(QPixmap::fromImage(artwork::itemPanel(false, ShowOptionsBackHIDE->size())),
-                                    "HiddenItems");
+    ShowOptionsBackHIDE->setArtwork(
+        QPixmap::fromImage(artwork::itemPanel(false, ShowOptionsBackHIDE->size())), "HiddenItems");
     CustomSidebar = makePanel(this, 12530, 0, 2320, 8570);
-    CustomSidebar->setArtwork(QPixmap::fromImage(artwork::customizeSidebar(CustomSidebar->size())), "Sidebar");
+    CustomSidebar->setArtwork(QPixmap::fromImage(artwork::customizeSidebar(CustomSidebar->size())),
+                              "Sidebar");
     ExitButton = makeImage(CustomSidebar, 600, 7320, 1050, 1005, "ExitCross", artwork::exitCross,
                            Qt::PointingHandCursor);
     for (int e = 0; e < BoardSettings::kScreenElements; ++e) {
         auto item = [e](PictureBox* panel) {
-            return makeImage(panel, 240, 1200 + 960 * e, 5760, 795, QStringLiteral("ScreenItem%1").arg(e),
-                             [e](QSize s) { return artwork::screenItemBar(e, s); }, Qt::PointingHandCursor);
+            return makeImage(
+                panel, 240, 1200 + 960 * e, 5760, 795, QStringLiteral("ScreenItem%1").arg(e),
+                [e](QSize s) { return artwork::screenItemBar(e, s); }, Qt::PointingHandCursor);
         };
         shown_[e] = item(ShowOptionsBack);
         hidden_[e] = item(ShowOptionsBackHIDE);

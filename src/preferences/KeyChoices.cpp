@@ -3,9 +3,9 @@
 namespace vuvudi {
 
 const std::array<int, 8> KeyChoices::kCommands75 = {0, 1, 2, 3, 4, 5, 6, 7};
-const std::array<int, 6> KeyChoices::kCommands90 = {
-    ShortcutKeys::CallANumber, ShortcutKeys::RepeatNumber, ShortcutKeys::OpenPatternMenu,
-    ShortcutKeys::ResetGame,   ShortcutKeys::AutoCallOn,   ShortcutKeys::AutoCallOff};
+const std::array<int, 6> KeyChoices::kCommands90 = {ShortcutKeys::CallANumber,     ShortcutKeys::RepeatNumber,
+                                                    ShortcutKeys::OpenPatternMenu, ShortcutKeys::ResetGame,
+                                                    ShortcutKeys::AutoCallOn,      ShortcutKeys::AutoCallOff};
 const std::array<int, 2> KeyChoices::kOnlyOn75 = {ShortcutKeys::CheckWinningCard, ShortcutKeys::ShowOptions};
 
 const KeyChoices::Keys KeyChoices::kResetKeys75 = {"C", "N", "P", "R", "W", "O", "A", "F"};

@@ -21,15 +21,15 @@ LetterPickerWindow::LetterPickerWindow(Services& services, const char* formName)
         const int row = k < 24 ? k / 12 : 2;
         const int column = k < 24 ? k % 12 : k - 24 + 5;
         const QChar letter('A' + k);
-        Key[k] = makeImage(this, 120 + 960 * column, 3120 + 840 * row, 885, 735, QString("KeyTile") + letter,
-                           [letter](QSize s) { return artwork::keyTilePicture(letter, s); },
-                           Qt::PointingHandCursor);
+        Key[k] = makeImage(
+            this, 120 + 960 * column, 3120 + 840 * row, 885, 735, QString("KeyTile") + letter,
+            [letter](QSize s) { return artwork::keyTilePicture(letter, s); }, Qt::PointingHandCursor);
         connect(Key[k], &Image::clicked, this, [this, k] { Key_Click(k); });
     }
     ResetShortcutsButton = makeImage(this, 120, 5280, 3735, 1335, "ResetAllShortcuts",
                                      artwork::resetShortcutsButton, Qt::PointingHandCursor);
-    GoBackButton =
-        makeImage(this, 9720, 5520, 1920, 1125, "GoBack", artwork::goBackChevronButton, Qt::PointingHandCursor);
+    GoBackButton = makeImage(this, 9720, 5520, 1920, 1125, "GoBack", artwork::goBackChevronButton,
+                             Qt::PointingHandCursor);
     connect(ResetShortcutsButton, &Image::clicked, this, [this] { ResetShortcutsButton_Click(); });
     connect(GoBackButton, &Image::clicked, this, [this] { GoBackButton_Click(); });
 }

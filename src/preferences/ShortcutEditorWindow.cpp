@@ -16,10 +16,9 @@ const std::array<const char*, 8> ShortcutEditorWindow::kCommandWords = {
 namespace {
 
 // The outline colour of each banner's words.
-const std::array<QColor, 8> kOutlines = {QColor(0xe0, 0x70, 0x00), QColor(0x0a, 0x1a, 0x6a),
-                                         QColor(0xc0, 0x10, 0xa0), QColor(0xc0, 0x10, 0x10),
-                                         QColor(0xb8, 0x8a, 0x00), QColor(0x6a, 0x1a, 0x9a),
-                                         QColor(0x10, 0x80, 0x30), QColor(0xc0, 0x10, 0x10)};
+const std::array<QColor, 8> kOutlines = {
+    QColor(0xe0, 0x70, 0x00), QColor(0x0a, 0x1a, 0x6a), QColor(0xc0, 0x10, 0xa0), QColor(0xc0, 0x10, 0x10),
+    QColor(0xb8, 0x8a, 0x00), QColor(0x6a, 0x1a, 0x9a), QColor(0x10, 0x80, 0x30), QColor(0xc0, 0x10, 0x10)};
 
 // Left column: commands 1 to 5; right column: 6 to 8; rows 960 twips apart.
 QPointF bannerPlace(int command) {
@@ -44,7 +43,8 @@ ShortcutEditorWindow::ShortcutEditorWindow(Services& services, const char* formN
             QPixmap::fromImage(artwork::commandBanner(kCommandWords[n], kOutlines[n], Banner[n]->size())),
             QStringLiteral("Banner%1").arg(n + 1));
         Banner[n]->setCursor(Qt::PointingHandCursor);
-        ShortCutIMG[n] = makeImage(this, at.x() + 3960, at.y(), 885, 735, "BlankKeyTile", artwork::blankKeyTile);
+        ShortCutIMG[n] =
+            makeImage(this, at.x() + 3960, at.y(), 885, 735, "BlankKeyTile", artwork::blankKeyTile);
         Banner[n]->hide();
         ShortCutIMG[n]->hide();
         connect(Banner[n], &PictureBox::clicked, this, [this, n] { bannerClicked(n); });
@@ -59,11 +59,13 @@ ShortcutEditorWindow::ShortcutEditorWindow(Services& services, const char* formN
 }
 
 void ShortcutEditorWindow::loadTile(int command, const std::string& key) {
-    if (const auto file = ShortcutKeys::keyTile(services_.folder, key)) ShortCutIMG[command]->loadPicture(*file);
+    if (const auto file = ShortcutKeys::keyTile(services_.folder, key))
+        ShortCutIMG[command]->loadPicture(*file);
 }
 
 void ShortcutEditorWindow::paintEvent(QPaintEvent*) {
-    if (background_.size() != size()) background_ = artwork::shortcutEditorBackground(size(), px(1400), px(3250));
+    if (background_.size() != size())
+        background_ = artwork::shortcutEditorBackground(size(), px(1400), px(3250));
     QPainter p(this);
     p.drawImage(0, 0, background_);
 }

@@ -53,19 +53,25 @@ std::optional<std::filesystem::path> ShortcutKeys::keyTile(const ProgramFolder& 
 void ShortcutKeys::load(const ProgramFolder& folder, int command) {
     if (const auto content = readWholeFile(folder.path(filePath(command))))
         ShortCutTXT[command] = keyFromFile(*content, ShortCutTXT[command]);
-    changedSinceFile[command] = false;
+    fileKey_[command] = ShortCutTXT[command];
+    assigned_[command] = false;
 }
 
 bool ShortcutKeys::save(const ProgramFolder& folder, int command) {
     if (ShortCutTXT[command].empty()) return true;
     if (!LineWriter::write(folder.path(filePath(command)), {ShortCutTXT[command]})) return false;
-    changedSinceFile[command] = false;
+    fileKey_[command] = ShortCutTXT[command];
+    assigned_[command] = false;
     return true;
 }
 
 void ShortcutKeys::assign(int command, std::string key) {
     ShortCutTXT[command] = std::move(key);
-    changedSinceFile[command] = true;
+    assigned_[command] = true;
+}
+
+bool ShortcutKeys::changedSinceFile(int command) const {
+    return assigned_[command] || ShortCutTXT[command] != fileKey_[command];
 }
 
 std::optional<std::string> ShortcutKeys::keyInFile(const ProgramFolder& folder, int command) {
@@ -79,13 +85,14 @@ std::optional<std::string> ShortcutKeys::keyInFile(const ProgramFolder& folder, 
 bool ShortcutKeys::takeNewerKeysFromFiles(const ProgramFolder& folder, std::span<const int> commands) {
     bool any = false;
     for (const int command : commands) {
-        if (changedSinceFile[command]) continue;
+        if (changedSinceFile(command)) continue;
         const auto key = keyInFile(folder, command);
         if (!key || *key == ShortCutTXT[command]) continue;
         bool held = false;
         for (const int other : commands) held = held || (other != command && ShortCutTXT[other] == *key);
         if (held) continue;
         ShortCutTXT[command] = *key;
+        fileKey_[command] = *key;
         any = true;
     }
     return any;

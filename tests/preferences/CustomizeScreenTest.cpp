@@ -67,15 +67,21 @@ TEST_F(CustomizeScreenWindow, EveryItemClickChangesTheBoardAtOnce) {
         EXPECT_EQ(panels(w), c.panels);
         const bool on = std::string(c.label) == "ON";
         switch (c.element) {
-            case 0: EXPECT_EQ(Form::shown(b.TopBar), on); break;
+            case 0:
+                EXPECT_EQ(Form::shown(b.TopBar), on);
+                break;
             case 1:
                 for (int col = 0; col < 5; ++col) {
                     EXPECT_EQ(Form::twipsLeft(b.calledImage(1, col)), on ? 3720 : 14760);
                     EXPECT_EQ(Form::twipsLeft(b.excludedImage(1, col)), on ? 3720 : 14760);
                 }
                 break;
-            case 2: EXPECT_EQ(b.V6SpeedBar->width(), Form::px(on ? 4710 : 1455)); break;
-            case 3: EXPECT_EQ(Form::shown(b.NumberBoardBack), on); break;
+            case 2:
+                EXPECT_EQ(b.V6SpeedBar->width(), Form::px(on ? 4710 : 1455));
+                break;
+            case 3:
+                EXPECT_EQ(Form::shown(b.NumberBoardBack), on);
+                break;
         }
     }
 }

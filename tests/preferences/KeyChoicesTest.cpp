@@ -18,7 +18,8 @@ std::string lettersOf(const KeyChoices::Letters& letters) {
 }
 
 std::string keyFile(int command) {
-    return std::string("ResourceFiles/KeyboardShortCuts/") + ShortcutKeys::kFileStems[command] + "Shortcut.txt";
+    return std::string("ResourceFiles/KeyboardShortCuts/") + ShortcutKeys::kFileStems[command] +
+           "Shortcut.txt";
 }
 
 TEST(KeyChoices, HeldLettersAreTheCapitalKeysOfTheBoardsCommands) {

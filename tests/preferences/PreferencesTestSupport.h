@@ -8,17 +8,22 @@
 namespace vuvudi::test {
 
 inline std::string keyFile(int command) {
-    return std::string("ResourceFiles/KeyboardShortCuts/") + ShortcutKeys::kFileStems[command] + "Shortcut.txt";
+    return std::string("ResourceFiles/KeyboardShortCuts/") + ShortcutKeys::kFileStems[command] +
+           "Shortcut.txt";
 }
 
 // The path of a key's icon or tile as the program folder names it.
 inline QString keyIconPath(TestServices& t, char key) {
     return QString::fromStdString(
-        t.installed.folder().path(std::string("\\ResourceFiles\\KeyboardShortCuts\\") + key + ".bmp").string());
+        t.installed.folder()
+            .path(std::string("\\ResourceFiles\\KeyboardShortCuts\\") + key + ".bmp")
+            .string());
 }
 inline QString keyTilePath(TestServices& t, char key) {
     return QString::fromStdString(
-        t.installed.folder().path(std::string("\\ResourceFiles\\KeyboardShortCuts\\Big\\") + key + ".bmp").string());
+        t.installed.folder()
+            .path(std::string("\\ResourceFiles\\KeyboardShortCuts\\Big\\") + key + ".bmp")
+            .string());
 }
 
 // What the eight key files hold, one letter each ('-' when a file holds no key line).

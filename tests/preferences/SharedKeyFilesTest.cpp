@@ -10,13 +10,15 @@ namespace vuvudi {
 namespace {
 
 std::string keyFile(int command) {
-    return std::string("ResourceFiles/KeyboardShortCuts/") + ShortcutKeys::kFileStems[command] + "Shortcut.txt";
+    return std::string("ResourceFiles/KeyboardShortCuts/") + ShortcutKeys::kFileStems[command] +
+           "Shortcut.txt";
 }
 
 struct SharedKeyFiles : ::testing::Test {
     SharedKeyFiles() {
         std::filesystem::create_directories(temp.path() / "ResourceFiles/KeyboardShortCuts");
-        for (int n = 0; n < ShortcutKeys::kCommands; ++n) temp.write(keyFile(n), ShortcutKeys::kDesignKeys[n] + std::string("\r\n"));
+        for (int n = 0; n < ShortcutKeys::kCommands; ++n)
+            temp.write(keyFile(n), ShortcutKeys::kDesignKeys[n] + std::string("\r\n"));
     }
     ShortcutKeys loaded() {
         ShortcutKeys keys;
@@ -31,13 +33,15 @@ struct SharedKeyFiles : ::testing::Test {
 // saved its change; writing its keys back must not undo that change.
 TEST_F(SharedKeyFiles, AKeyNotChangedSinceReadingTakesTheNewerKeyOfItsFile) {
     ShortcutKeys keys = loaded();
-    keys.assign(ShortcutKeys::ResetGame, "K");                        // changed here: wins
-    temp.write(keyFile(ShortcutKeys::RepeatNumber), "N\r\n");        // saved by the other board
+    keys.assign(ShortcutKeys::ResetGame, "K");          // changed here: wins
+    keys.ShortCutTXT[ShortcutKeys::ShowOptions] = "Z";  // so does any other change
+    temp.write(keyFile(ShortcutKeys::ShowOptions), "Q\r\n");
+    temp.write(keyFile(ShortcutKeys::RepeatNumber), "N\r\n");  // saved by the other board
     temp.write(keyFile(ShortcutKeys::ResetGame), "X\r\n");
-    temp.write(keyFile(ShortcutKeys::AutoCallOff), "K\r\n");         // K is ours now: not taken
-    temp.write(keyFile(ShortcutKeys::AutoCallOn), "\r\n");           // no key in the file: ours stays
+    temp.write(keyFile(ShortcutKeys::AutoCallOff), "K\r\n");  // K is ours now: not taken
+    temp.write(keyFile(ShortcutKeys::AutoCallOn), "\r\n");    // no key in the file: ours stays
     EXPECT_TRUE(keys.takeNewerKeysFromFiles(folder, ShortcutKeys::kAllCommands));
-    const std::array<std::string, 8> expected = {"C", "N", "R", "K", "O", "M", "S", "V"};
+    const std::array<std::string, 8> expected = {"C", "N", "R", "K", "O", "Z", "S", "V"};
     EXPECT_EQ(keys.ShortCutTXT, expected);
     EXPECT_FALSE(keys.takeNewerKeysFromFiles(folder, ShortcutKeys::kAllCommands));
 }

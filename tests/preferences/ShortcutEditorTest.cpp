@@ -79,7 +79,8 @@ TEST_F(ShortcutEditor, ALetterClickGivesTheKeyAtOnceAndGoBackKeepsIt) {
     picker.Key_Click('K' - 'A');
     picker.Key_Click('X' - 'A');  // the second letter replaces the first
     EXPECT_EQ(boardKeys(b), "XGRAOMSV");
-    for (Image* image : {b.CallANumberIMG, b.BigShortCutSymbol}) EXPECT_EQ(image->picturePath(), keyIconPath(t, 'X'));
+    for (Image* image : {b.CallANumberIMG, b.BigShortCutSymbol})
+        EXPECT_EQ(image->picturePath(), keyIconPath(t, 'X'));
     EXPECT_EQ(b.BigShortCutSymbolIMG->picturePath(), keyTilePath(t, 'X'));
     EXPECT_EQ(picker.ShortCutLetterIMG->picturePath(), picker.Key['X' - 'A']->picturePath());
     EXPECT_EQ(picker.offeredLetters(), "BCDEFHIJKLNPQTUWYZ");  // C and K offered again, X taken
@@ -177,7 +178,7 @@ TEST_F(ShortcutEditor, TheBoardsExitKeepsKeysSavedSinceItReadTheFiles) {
     Zavar75V3& b = board();
     openEditor();
     ChooseKey& picker = pick(ShortcutKeys::ResetGame);
-    picker.Key_Click('D' - 'A');  // changed here, not yet saved
+    picker.Key_Click('D' - 'A');                                          // changed here, not yet saved
     t.files().write(test::keyFile(ShortcutKeys::RepeatNumber), "N\r\n");  // the other board's save
     t.files().write(test::keyFile(ShortcutKeys::ResetGame), "T\r\n");
     b.ExitButton_Click();
