@@ -115,7 +115,8 @@ void Zavar75V3::SaveAutoCallOFFShortcut() {
 // A file that cannot be written leaves the others to be written all the same. A key
 // the other board saved since this one read its files is kept, not written over.
 void Zavar75V3::SaveAllOfTheKeyboardShortcuts() {
-    if (shortcuts.takeNewerKeysFromFiles(services_.folder, ShortcutKeys::kAllCommands)) LoadKeyboardShortCutIMGS();
+    if (shortcuts.takeNewerKeysFromFiles(services_.folder, ShortcutKeys::kAllCommands))
+        LoadKeyboardShortCutIMGS();
     SaveCallNumberShortcut();
     SaveRepeatNumberShortcut();
     SaveResetGameShortcut();
