@@ -37,7 +37,10 @@ void about::Form_Load() {
     setSizeTwips(13530, 7365);
     if (const auto content = readWholeFile(services_.folder.path(kWebAddressFile)))
         webAddress = webAddressFromSettings(*content);
-    if (!webAddress.empty()) Label3->setCaption(QString(kWords) + " " + QString::fromStdString(webAddress));
+    if (!webAddress.empty())
+        Label3->setCaption(QString(kWords) + " " + QString::fromStdString(webAddress));
+    else
+        Label3->unsetCursor();  // nothing to open
     centreOnScreen();
 }
 

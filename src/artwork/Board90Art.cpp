@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QFontMetricsF>
+#include <QtMath>
 #include <algorithm>
 
 #include "artwork/ArtKit.h"
@@ -53,6 +55,48 @@ void drawTicket(QPainter& p, const QRectF& r, const std::array<std::array<int, 9
     }
 }
 
+// The ten digits drawn once as outlined lettering of one size; a number is then put
+// together from them, so a family of 91 numbers costs ten drawings of lettering.
+class DigitSet {
+public:
+    DigitSet(double capHeight, const QColor& fill, const QColor& outlineColour, double outline) {
+        QFont font(kLetteringFamily);
+        font.setBold(true);
+        font.setPixelSize(200);
+        QPainterPath h;
+        h.addText(0, 0, font, QStringLiteral("H"));
+        const double scale = capHeight / h.boundingRect().height();
+        margin_ = outline + 1;
+        height_ = capHeight;
+        advance_ = QFontMetricsF(font).horizontalAdvance(QStringLiteral("0")) * scale;
+        for (int d = 0; d < 10; ++d) {
+            QImage glyph(QSize(qCeil(advance_ + 2 * margin_), qCeil(capHeight + 2 * margin_)),
+                         QImage::Format_ARGB32_Premultiplied);
+            glyph.fill(Qt::transparent);
+            QPainter p(&glyph);
+            // Centred in its advance on the capitals' line, as the whole number is.
+            drawLettering(p, QPointF(glyph.width() / 2.0, glyph.height() / 2.0), QString::number(d), capHeight, fill,
+                          outlineColour, outline);
+            glyphs_[d] = glyph;
+        }
+    }
+    // Draws `number` centred on `centre`.
+    void draw(QPainter& p, QPointF centre, int number) const {
+        const QString text = QString::number(number);
+        const double width = advance_ * text.size();
+        double x = centre.x() - width / 2 - margin_;
+        const double y = centre.y() - height_ / 2 - margin_;
+        for (QChar c : text) {
+            p.drawImage(QPointF(x, y), glyphs_[c.digitValue()]);
+            x += advance_;
+        }
+    }
+
+private:
+    std::array<QImage, 10> glyphs_;
+    double advance_ = 0, height_ = 0, margin_ = 0;
+};
+
 }  // namespace
 
 QColor board90RowColour(int row) {
@@ -85,71 +129,99 @@ QImage board90Background(QSize size, const std::vector<PlacedWords>& words) {
     return image;
 }
 
-QImage tile90(int number, QSize size) {
-    QImage image = kit::transparentPicture(size);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = board90RowColour((number - 1) / 15);
-    const QRectF r = QRectF(image.rect()).adjusted(1, 1, -1, -1);
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, colour.lighter(150));
-    g.setColorAt(0.45, colour);
-    g.setColorAt(1, colour.darker(140));
-    p.setBrush(g);
-    p.setPen(QPen(Qt::white, 1.5));
-    p.drawRoundedRect(r, 6, 6);
-    const double cap = fittingCapHeight({"88"}, r.adjusted(3, 6, -3, -6).size(), 1.5);
-    drawLettering(p, r.center(), QString::number(number), cap, Qt::white, QColor(0, 0, 0, 200), 1.5);
-    return image;
+std::vector<QImage> tiles90(QSize size) {
+    std::vector<QImage> tiles;
+    const QRectF r = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -1, -1);
+    const DigitSet digits(fittingCapHeight({"88"}, r.adjusted(3, 6, -3, -6).size(), 1.5), Qt::white,
+                          QColor(0, 0, 0, 200), 1.5);
+    for (int row = 0; row < 6; ++row) {
+        QImage ground = kit::transparentPicture(size);
+        {
+            QPainter p(&ground);
+            p.setRenderHint(QPainter::Antialiasing);
+            const QColor colour = board90RowColour(row);
+            QLinearGradient g(r.topLeft(), r.bottomLeft());
+            g.setColorAt(0, colour.lighter(150));
+            g.setColorAt(0.45, colour);
+            g.setColorAt(1, colour.darker(140));
+            p.setBrush(g);
+            p.setPen(QPen(Qt::white, 1.5));
+            p.drawRoundedRect(r, 6, 6);
+        }
+        for (int number = row * 15 + 1; number <= row * 15 + 15; ++number) {
+            QImage image = ground.copy();
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            digits.draw(p, r.center(), number);
+            tiles.push_back(std::move(image));
+        }
+    }
+    return tiles;
 }
 
-QImage bigNumber90(int number, QSize size, bool previous, QRectF keySlot) {
-    QImage image = kit::transparentPicture(size);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(image.rect()).adjusted(2, 2, -2, -2);
-    const QColor colour = previous ? kGreenNumber : kBlueNumber;
-    kit::drawGradientPanel(p, r, colour.lighter(135), colour.darker(130), 14, palette::kGold, 3);
+std::vector<QImage> bigNumbers90(QSize size, bool previous, QRectF keySlot) {
+    QImage ground = kit::transparentPicture(size);
+    const QRectF r = QRectF(ground.rect()).adjusted(2, 2, -2, -2);
     const QRectF heading(r.left() + 8, r.top() + 6, r.width() - 16, r.height() * 0.2);
-    kit::drawFittedWords(p, heading, previous ? "Past Number" : "New Number", palette::kGold);
-    p.setPen(QPen(QColor(255, 255, 255, 90), 1.5));
-    p.drawLine(QPointF(r.left() + 12, heading.bottom() + 4), QPointF(r.right() - 12, heading.bottom() + 4));
     const QRectF body(r.left() + 8, heading.bottom() + 10, r.width() - 16, r.bottom() - heading.bottom() - 18);
-    if (number > 0) {
-        const double cap = fittingCapHeight({"88"}, body.size(), 4);
-        drawLettering(p, body.center(), QString::number(number), cap, Qt::white, QColor(0, 0, 0, 220), 4);
-        return image;
+    {
+        QPainter p(&ground);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor colour = previous ? kGreenNumber : kBlueNumber;
+        kit::drawGradientPanel(p, r, colour.lighter(135), colour.darker(130), 14, palette::kGold, 3);
+        kit::drawFittedWords(p, heading, previous ? "Past Number" : "New Number", palette::kGold);
+        p.setPen(QPen(QColor(255, 255, 255, 90), 1.5));
+        p.drawLine(QPointF(r.left() + 12, heading.bottom() + 4), QPointF(r.right() - 12, heading.bottom() + 4));
     }
-    if (previous) {
-        kit::drawFittedWords(p, body.adjusted(body.width() * 0.08, body.height() * 0.15, -body.width() * 0.08,
-                                              -body.height() * 0.15),
-                             "None Yet");
-        return image;
+    std::vector<QImage> pictures;
+    // The start picture: "None Yet", or "Press" with the key icon's slot, then "To Start".
+    {
+        QImage image = ground.copy();
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (previous) {
+            kit::drawFittedWords(p, body.adjusted(body.width() * 0.08, body.height() * 0.15, -body.width() * 0.08,
+                                                  -body.height() * 0.15),
+                                 "None Yet");
+        } else {
+            const double slotLeft = keySlot.isEmpty() ? body.right() : keySlot.left() - 6;
+            const QRectF press(body.left(), keySlot.isEmpty() ? body.top() : keySlot.top() - 4,
+                               slotLeft - body.left(),
+                               keySlot.isEmpty() ? body.height() * 0.45 : keySlot.height() + 8);
+            kit::drawFittedWords(p, press, "Press", Qt::white, Qt::AlignRight | Qt::AlignVCenter);
+            if (!keySlot.isEmpty()) {
+                p.setPen(QPen(palette::kGold, 2, Qt::DashLine));
+                p.setBrush(Qt::NoBrush);
+                p.drawRoundedRect(keySlot.adjusted(-3, -3, 3, 3), 4, 4);
+            }
+            const QRectF start(body.left(), press.bottom() + body.height() * 0.06, body.width(),
+                               body.bottom() - press.bottom() - body.height() * 0.1);
+            kit::drawFittedWords(p, start, "To Start");
+        }
+        pictures.push_back(std::move(image));
     }
-    // "Press" with the key icon's slot beside it, then "To Start".
-    const double slotLeft = keySlot.isEmpty() ? body.right() : keySlot.left() - 6;
-    const QRectF press(body.left(), keySlot.isEmpty() ? body.top() : keySlot.top() - 4,
-                       slotLeft - body.left(), keySlot.isEmpty() ? body.height() * 0.45 : keySlot.height() + 8);
-    kit::drawFittedWords(p, press, "Press", Qt::white, Qt::AlignRight | Qt::AlignVCenter);
-    if (!keySlot.isEmpty()) {
-        p.setPen(QPen(palette::kGold, 2, Qt::DashLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(keySlot.adjusted(-3, -3, 3, 3), 4, 4);
+    const DigitSet digits(fittingCapHeight({"88"}, body.size(), 4), Qt::white, QColor(0, 0, 0, 220), 4);
+    for (int number = 1; number <= 90; ++number) {
+        QImage image = ground.copy();
+        QPainter p(&image);
+        digits.draw(p, body.center(), number);
+        pictures.push_back(std::move(image));
     }
-    const QRectF start(body.left(), press.bottom() + body.height() * 0.06, body.width(),
-                       body.bottom() - press.bottom() - body.height() * 0.1);
-    kit::drawFittedWords(p, start, "To Start");
-    return image;
+    return pictures;
 }
 
-QImage callCount90(int count, QSize size) {
-    QImage image = kit::transparentPicture(size);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double cap = fittingCapHeight({"88"}, QSizeF(size) * 0.9, 2.5);
-    drawLettering(p, QRectF(image.rect()).center(), QString::number(count), cap, palette::kGold,
-                  QColor(0, 0, 0, 230), 2.5);
-    return image;
+std::vector<QImage> callCounts90(QSize size) {
+    std::vector<QImage> pictures;
+    const DigitSet digits(fittingCapHeight({"88"}, QSizeF(size) * 0.9, 2.5), palette::kGold, QColor(0, 0, 0, 230),
+                          2.5);
+    const QPointF centre = QRectF(QPointF(0, 0), QSizeF(size)).center();
+    for (int count = 0; count <= 90; ++count) {
+        QImage image = kit::transparentPicture(size);
+        QPainter p(&image);
+        digits.draw(p, centre, count);
+        pictures.push_back(std::move(image));
+    }
+    return pictures;
 }
 
 QImage countdown90(int seconds, QSize size) {

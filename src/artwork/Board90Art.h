@@ -25,14 +25,15 @@ struct PlacedWords {
 };
 QImage board90Background(QSize size, const std::vector<PlacedWords>& words);
 
-// The tile of number 1..90.
-QImage tile90(int number, QSize size);
-// The large current (New Number) or previous (Past Number) picture of 1..90; 0 gives
-// the start pictures (Press To Start, None Yet). `keySlot`, in the picture's own
+// Families are drawn whole: their common ground once, then each member's figures.
+// The tiles of numbers 1..90 (element k is number k + 1).
+std::vector<QImage> tiles90(QSize size);
+// The large current (New Number) or previous (Past Number) pictures of 1..90; element
+// 0 is the start picture (Press To Start, None Yet). `keySlot`, in the picture's own
 // pixels, is kept free for the call key's icon on the start picture.
-QImage bigNumber90(int number, QSize size, bool previous, QRectF keySlot = {});
-// The call count 0..90 in large figures on a clear ground.
-QImage callCount90(int count, QSize size);
+std::vector<QImage> bigNumbers90(QSize size, bool previous, QRectF keySlot = {});
+// The call counts 0..90 in large figures on a clear ground.
+std::vector<QImage> callCounts90(QSize size);
 // The countdown 0..20 as two digits.
 QImage countdown90(int seconds, QSize size);
 // A panel of the top strip with its heading in its upper part.

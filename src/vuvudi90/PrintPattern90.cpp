@@ -91,7 +91,8 @@ void PrintPattern90::PrintOutCardButton_Click() {
 void PrintPattern90::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Base));
-    if (!background_.isNull()) p.drawPixmap(rect(), background_);
+    // At its own size, as a window's picture is: its sheet place then lies under the sheet.
+    if (!background_.isNull()) p.drawPixmap(0, 0, background_);
 }
 
 }  // namespace vuvudi

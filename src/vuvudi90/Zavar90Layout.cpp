@@ -85,9 +85,9 @@ void Zavar90::buildTopStrip() {
     PickLanguageEN = picture(this, 4440, 480, 2010, 405, "TryEnglish",
                              artwork::button("Try English", sizeOf(2010, 405), pal::kGreen), true);
     Label5 = label(this, 3720, 840, 2175, 255, "Autocaller Is Off", 11.25);
+    const std::vector<QImage> counts = artwork::callCounts90(sizeOf(1245, 720));
     for (int k = 0; k <= 90; ++k)
-        CallCount[k] = picture(this, 7200, 400, 1245, 720, QString("CallCount%1").arg(k),
-                               artwork::callCount90(k, sizeOf(1245, 720)));
+        CallCount[k] = picture(this, 7200, 400, 1245, 720, QString("CallCount%1").arg(k), counts[k]);
     countdowninterval = label(this, 9120, 480, 2295, 495, "", 9.75);
     for (int k = 0; k <= 20; ++k)
         countdownnumber[k] = picture(this, 11400, 480, 810, 495, QString("Countdown%1").arg(k),
@@ -101,15 +101,16 @@ void Zavar90::buildTopStrip() {
 void Zavar90::buildNumberArea() {
     // The start picture keeps a place free for the call key's icon (2520, 1070).
     const QRectF keySlot(Form::px(2520 - 200), Form::px(1070 - 240), Form::px(285), Form::px(345));
+    const std::vector<QImage> current = artwork::bigNumbers90(sizeOf(2865, 2520), false, keySlot);
+    const std::vector<QImage> previous = artwork::bigNumbers90(sizeOf(2790, 2460), true);
     for (int n = 0; n <= 90; ++n) {
-        BigNumNEW[n] = picture(this, 200, 240, 2865, 2520, QString("NewNumber%1").arg(n),
-                               artwork::bigNumber90(n, sizeOf(2865, 2520), false, keySlot));
-        BigPREVNum[n] = picture(this, 200, 3120, 2790, 2460, QString("PastNumber%1").arg(n),
-                                artwork::bigNumber90(n, sizeOf(2790, 2460), true));
+        BigNumNEW[n] = picture(this, 200, 240, 2865, 2520, QString("NewNumber%1").arg(n), current[n]);
+        BigPREVNum[n] = picture(this, 200, 3120, 2790, 2460, QString("PastNumber%1").arg(n), previous[n]);
     }
+    const std::vector<QImage> tiles = artwork::tiles90(sizeOf(645, 705));
     for (int k = 0; k < 90; ++k)
         BoardNumber[k] = picture(this, 3600 + 720 * (k % 15), 1080 + 720 * (k / 15), 645, 705,
-                                 QString("Tile%1").arg(k + 1), artwork::tile90(k + 1, sizeOf(645, 705)));
+                                 QString("Tile%1").arg(k + 1), tiles[k]);
     BigShortCutSymbol = picture(this, 2520, 1070, 285, 345, "KeyC", artwork::keyIconPicture('C', sizeOf(285, 345)));
 }
 
@@ -163,7 +164,7 @@ void Zavar90::buildCommandButtons() {
                         artwork::button("Reset Game", sizeOf(1485, 1005), pal::kAmber), true);
     ResetEverythingButton =
         picture(this, 1680, 7800, 1485, 1005, "ResetEverything",
-                artwork::button("Reset Every-\nthing!", sizeOf(1485, 1005), QColor(0xb0, 0x1c, 0x1c)), true);
+                artwork::button("Reset\nEvery-\nthing!", sizeOf(1485, 1005), QColor(0xb0, 0x1c, 0x1c)), true);
     ShowNumCall = picture(this, 3480, 5760, 1920, 1470, "ShowNumbersCalled",
                           artwork::button("Show Numbers Called", sizeOf(1920, 1470), pal::kGreen), true);
     ShowNumUnCall =
