@@ -20,7 +20,7 @@ TEST(CrossBoardKeys, NeitherBoardUndoesAKeyTheOtherSaved) {
     t.forms().find<Zavar75V3>()->ExitButton_Click();  // the editor stays open
     test::processEvents();
     t.forms().get<EditShortcutsForm>().Banner_Click(ShortcutKeys::ShowOptions);  // loads the board hidden
-    t.forms().get<ChooseKey>().Key_Click('Q' - 'A');  // given, not yet saved
+    t.forms().get<ChooseKey>().Key_Click('Q' - 'A');                             // given, not yet saved
     Zavar75V3* hidden = t.forms().find<Zavar75V3>();
     ASSERT_TRUE(hidden && !Form::shown(hidden));
 
