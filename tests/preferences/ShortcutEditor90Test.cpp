@@ -42,7 +42,9 @@ TEST_F(ShortcutEditor90, TheEditorShowsTheSixCommandsOfTheBoard) {
         const bool answered = keys[n] != '.';
         EXPECT_EQ(Form::shown(editor.Banner[n]), answered);
         EXPECT_EQ(Form::shown(editor.ShortCutIMG[n]), answered);
-        if (answered) EXPECT_EQ(editor.ShortCutIMG[n]->picturePath(), keyTilePath(t, keys[n]));
+        if (answered) {
+            EXPECT_EQ(editor.ShortCutIMG[n]->picturePath(), keyTilePath(t, keys[n]));
+        }
     }
 }
 
