@@ -1,10 +1,10 @@
 #include "artwork/Board90Art.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QFontMetricsF>
 #include <QtMath>
 #include <algorithm>
 
@@ -75,8 +75,8 @@ public:
             glyph.fill(Qt::transparent);
             QPainter p(&glyph);
             // Centred in its advance on the capitals' line, as the whole number is.
-            drawLettering(p, QPointF(glyph.width() / 2.0, glyph.height() / 2.0), QString::number(d), capHeight, fill,
-                          outlineColour, outline);
+            drawLettering(p, QPointF(glyph.width() / 2.0, glyph.height() / 2.0), QString::number(d),
+                          capHeight, fill, outlineColour, outline);
             glyphs_[d] = glyph;
         }
     }
@@ -100,8 +100,9 @@ private:
 }  // namespace
 
 QColor board90RowColour(int row) {
-    static const QColor colours[] = {QColor(0x2e, 0x9d, 0x4f), QColor(0xd3, 0x2f, 0x2f), QColor(0x1f, 0x4f, 0xb8),
-                                     QColor(0x6a, 0x2c, 0x9a), QColor(0xd9, 0xa4, 0x00), QColor(0x00, 0x7a, 0x8a)};
+    static const QColor colours[] = {QColor(0x2e, 0x9d, 0x4f), QColor(0xd3, 0x2f, 0x2f),
+                                     QColor(0x1f, 0x4f, 0xb8), QColor(0x6a, 0x2c, 0x9a),
+                                     QColor(0xd9, 0xa4, 0x00), QColor(0x00, 0x7a, 0x8a)};
     return colours[std::clamp(row, 0, 5)];
 }
 
@@ -163,7 +164,8 @@ std::vector<QImage> bigNumbers90(QSize size, bool previous, QRectF keySlot) {
     QImage ground = kit::transparentPicture(size);
     const QRectF r = QRectF(ground.rect()).adjusted(2, 2, -2, -2);
     const QRectF heading(r.left() + 8, r.top() + 6, r.width() - 16, r.height() * 0.2);
-    const QRectF body(r.left() + 8, heading.bottom() + 10, r.width() - 16, r.bottom() - heading.bottom() - 18);
+    const QRectF body(r.left() + 8, heading.bottom() + 10, r.width() - 16,
+                      r.bottom() - heading.bottom() - 18);
     {
         QPainter p(&ground);
         p.setRenderHint(QPainter::Antialiasing);
@@ -171,7 +173,8 @@ std::vector<QImage> bigNumbers90(QSize size, bool previous, QRectF keySlot) {
         kit::drawGradientPanel(p, r, colour.lighter(135), colour.darker(130), 14, palette::kGold, 3);
         kit::drawFittedWords(p, heading, previous ? "Past Number" : "New Number", palette::kGold);
         p.setPen(QPen(QColor(255, 255, 255, 90), 1.5));
-        p.drawLine(QPointF(r.left() + 12, heading.bottom() + 4), QPointF(r.right() - 12, heading.bottom() + 4));
+        p.drawLine(QPointF(r.left() + 12, heading.bottom() + 4),
+                   QPointF(r.right() - 12, heading.bottom() + 4));
     }
     std::vector<QImage> pictures;
     // The start picture: "None Yet", or "Press" with the key icon's slot, then "To Start".
@@ -180,8 +183,9 @@ std::vector<QImage> bigNumbers90(QSize size, bool previous, QRectF keySlot) {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         if (previous) {
-            kit::drawFittedWords(p, body.adjusted(body.width() * 0.08, body.height() * 0.15, -body.width() * 0.08,
-                                                  -body.height() * 0.15),
+            kit::drawFittedWords(p,
+                                 body.adjusted(body.width() * 0.08, body.height() * 0.15,
+                                               -body.width() * 0.08, -body.height() * 0.15),
                                  "None Yet");
         } else {
             const double slotLeft = keySlot.isEmpty() ? body.right() : keySlot.left() - 6;
@@ -212,8 +216,8 @@ std::vector<QImage> bigNumbers90(QSize size, bool previous, QRectF keySlot) {
 
 std::vector<QImage> callCounts90(QSize size) {
     std::vector<QImage> pictures;
-    const DigitSet digits(fittingCapHeight({"88"}, QSizeF(size) * 0.9, 2.5), palette::kGold, QColor(0, 0, 0, 230),
-                          2.5);
+    const DigitSet digits(fittingCapHeight({"88"}, QSizeF(size) * 0.9, 2.5), palette::kGold,
+                          QColor(0, 0, 0, 230), 2.5);
     const QPointF centre = QRectF(QPointF(0, 0), QSizeF(size)).center();
     for (int count = 0; count <= 90; ++count) {
         QImage image = kit::transparentPicture(size);
@@ -231,7 +235,8 @@ QImage countdown90(int seconds, QSize size) {
     const QRectF r = QRectF(image.rect()).adjusted(1, 1, -1, -1);
     kit::drawGradientPanel(p, r, QColor(0x20, 0x20, 0x24), QColor(0x05, 0x05, 0x08), 5, palette::kGold, 1.5);
     const double cap = fittingCapHeight({"88"}, r.adjusted(3, 3, -3, -3).size());
-    drawLettering(p, r.center(), QString("%1").arg(seconds, 2, 10, QChar('0')), cap, QColor(0xff, 0x5a, 0x3c));
+    drawLettering(p, r.center(), QString("%1").arg(seconds, 2, 10, QChar('0')), cap,
+                  QColor(0xff, 0x5a, 0x3c));
     return image;
 }
 
@@ -324,8 +329,8 @@ QImage patternBanner90(const QStringList& lines, QSize size, const QColor& colou
     kit::drawGradientPanel(p, r, colour.lighter(130), colour.darker(125), 10, palette::kGold, 2.5);
     const double lineHeight = (r.height() - 8) / lines.size();
     for (int i = 0; i < lines.size(); ++i)
-        kit::drawFittedWords(p, QRectF(r.left() + 12, r.top() + 4 + i * lineHeight, r.width() - 24, lineHeight),
-                             lines[i]);
+        kit::drawFittedWords(
+            p, QRectF(r.left() + 12, r.top() + 4 + i * lineHeight, r.width() - 24, lineHeight), lines[i]);
     return image;
 }
 
@@ -361,7 +366,9 @@ QImage chosenFrame90(QSize size) {
     return image;
 }
 
-QImage chooser90Background(QSize size) { return background(size); }
+QImage chooser90Background(QSize size) {
+    return background(size);
+}
 
 QImage cardSheet90(const CardSheet90& sheet, QSize size) {
     QImage image(size, QImage::Format_RGB32);

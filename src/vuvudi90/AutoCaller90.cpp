@@ -8,7 +8,9 @@ const std::array<int, AutoCaller90::kMarks> AutoCaller90::kMarkTops = {
     8370, 8240, 8100, 7970, 7830, 7690, 7560, 7420, 7290, 7150,
     7020, 6880, 6750, 6620, 6480, 6350, 6210, 6070, 5940};
 
-int AutoCaller90::interval() const { return static_cast<int>(Val(AutoTimerInterval)); }
+int AutoCaller90::interval() const {
+    return static_cast<int>(Val(AutoTimerInterval));
+}
 
 bool AutoCaller90::faster() {
     const int n = interval();

@@ -50,9 +50,8 @@ bool dealCounts(SheetRandom& random, Counts& counts) {
     std::vector<int> columns(kC);
     std::iota(columns.begin(), columns.end(), 0);
     random.shuffle(columns);
-    std::stable_sort(columns.begin(), columns.end(), [](int a, int b) {
-        return numbersOfColumn(a).size() > numbersOfColumn(b).size();
-    });
+    std::stable_sort(columns.begin(), columns.end(),
+                     [](int a, int b) { return numbersOfColumn(a).size() > numbersOfColumn(b).size(); });
     for (int c : columns) {
         int left = static_cast<int>(numbersOfColumn(c).size()) - kT;
         while (left-- > 0) {

@@ -18,8 +18,9 @@ ChooseGame90::ChooseGame90(Services& services) : Form(services, kFormName) {
     setFixedSingleBorder();
     setSizeTwips(13155, 8895);
     const auto choice = [this](double top, int lines, const QString& heading, const QString& name) {
-        return makeImage(this, 720, top, 11640, 2250, name,
-                         [&](QSize s) { return artwork::patternChoice90(lines, heading, s); }, Qt::PointingHandCursor);
+        return makeImage(
+            this, 720, top, 11640, 2250, name,
+            [&](QSize s) { return artwork::patternChoice90(lines, heading, s); }, Qt::PointingHandCursor);
     };
     OneLine = choice(120, 1, "One Line Anyway", "OneLineChoice");
     TwoLines = choice(2520, 2, "Two Lines Anyway", "TwoLinesChoice");
@@ -49,10 +50,14 @@ ChooseGame90::ChooseGame90(Services& services) : Form(services, kFormName) {
 
 Image* ChooseGame90::patternBanner(Pattern90 p) const {
     switch (p) {
-        case Pattern90::OneLine: return OneLineAnywayPatternBanner;
-        case Pattern90::TwoLines: return TwoLinesAnywayPatternBanner;
-        case Pattern90::FullHouse: return FullHousePatternBanner;
-        case Pattern90::None: break;
+        case Pattern90::OneLine:
+            return OneLineAnywayPatternBanner;
+        case Pattern90::TwoLines:
+            return TwoLinesAnywayPatternBanner;
+        case Pattern90::FullHouse:
+            return FullHousePatternBanner;
+        case Pattern90::None:
+            break;
     }
     return NoPatternBanner;
 }
@@ -63,9 +68,13 @@ void ChooseGame90::choose(Pattern90 chosen) {
     forms().get<Zavar90>().setPattern(chosen);
 }
 
-void ChooseGame90::PrintZavarCardsButton_Click() { forms().get<PrintPattern90>().Show(); }
+void ChooseGame90::PrintZavarCardsButton_Click() {
+    forms().get<PrintPattern90>().Show();
+}
 
-void ChooseGame90::GoBackButton_Click() { Unload(); }
+void ChooseGame90::GoBackButton_Click() {
+    Unload();
+}
 
 void ChooseGame90::paintEvent(QPaintEvent*) {
     if (background_.size() != size()) background_ = artwork::chooser90Background(size());

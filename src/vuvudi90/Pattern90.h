@@ -10,10 +10,14 @@ enum class Pattern90 { OneLine, TwoLines, FullHouse, None };
 // The ticket rows (1..3) the pattern takes, shown as red bars on the board.
 constexpr std::array<bool, 3> redRowsOf(Pattern90 pattern) {
     switch (pattern) {
-        case Pattern90::OneLine: return {true, false, false};
-        case Pattern90::TwoLines: return {true, true, false};
-        case Pattern90::FullHouse: return {true, true, true};
-        case Pattern90::None: break;
+        case Pattern90::OneLine:
+            return {true, false, false};
+        case Pattern90::TwoLines:
+            return {true, true, false};
+        case Pattern90::FullHouse:
+            return {true, true, true};
+        case Pattern90::None:
+            break;
     }
     return {false, false, false};
 }

@@ -21,12 +21,14 @@ PrintPattern90::PrintPattern90(Services& services) : Form(services, kFormName) {
     setFixedSingleBorder();
     GenerateCardButton = makeButton(this, 240, 4920, 2565, 810, "Generate Zavar Cards", pal::kGreen);
     PrintOutCardButton = makeButton(this, 240, 6120, 2565, 810, "Print Out Zavar Cards", pal::kRoyal);
-    ExitButton = makeImage(this, 960, 7320, 1035, 885, "ExitCross", [](QSize s) { return artwork::exitCross(s); },
-                           Qt::PointingHandCursor);
+    ExitButton = makeImage(
+        this, 960, 7320, 1035, 885, "ExitCross", [](QSize s) { return artwork::exitCross(s); },
+        Qt::PointingHandCursor);
     const auto& sheets = CardSheets90::all();
     for (int k = 0; k < CardSheets90::kSheets; ++k)
-        Zavar90Card[k] = makeImage(this, kSheetLeft, kSheetTop, kSheetWidth, kSheetHeight, QString("Sheet%1").arg(k),
-                                   [&](QSize s) { return artwork::cardSheet90(sheets[k], s); });
+        Zavar90Card[k] =
+            makeImage(this, kSheetLeft, kSheetTop, kSheetWidth, kSheetHeight, QString("Sheet%1").arg(k),
+                      [&](QSize s) { return artwork::cardSheet90(sheets[k], s); });
     connect(GenerateCardButton, &Image::clicked, this, &PrintPattern90::GenerateCardButton_Click);
     connect(PrintOutCardButton, &Image::clicked, this, &PrintPattern90::PrintOutCardButton_Click);
     connect(ExitButton, &Image::clicked, this, &PrintPattern90::ExitButton_Click);

@@ -6,7 +6,9 @@
 
 namespace vuvudi {
 
-Resizer::Resizer(QWidget* host) : QObject(host), host_(host) { host->installEventFilter(this); }
+Resizer::Resizer(QWidget* host) : QObject(host), host_(host) {
+    host->installEventFilter(this);
+}
 
 bool Resizer::eventFilter(QObject* watched, QEvent* event) {
     if (watched == host_ && event->type() == QEvent::Resize) ParentForm_Resize();
@@ -16,7 +18,8 @@ bool Resizer::eventFilter(QObject* watched, QEvent* event) {
 void Resizer::ParentForm_Load() {
     baseWidth_ = 0;
     const QSize outer = host_->frameGeometry().size();
-    heightRatio_ = outer.width() ? static_cast<float>(outer.height()) / static_cast<float>(outer.width()) : 0.0f;
+    heightRatio_ =
+        outer.width() ? static_cast<float>(outer.height()) / static_cast<float>(outer.width()) : 0.0f;
 }
 
 void Resizer::ParentForm_Resize() {

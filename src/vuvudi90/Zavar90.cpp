@@ -75,7 +75,8 @@ void Zavar90::Form_Load() {
         moveTwips(countdownnumber[i], 11400, 480);
     }
     countdownnumber[0]->show();
-    for (int i = 0; i < AutoCaller90::kMarks; ++i) moveTwips(speedsetting[i], 6540, AutoCaller90::kMarkTops[i]);
+    for (int i = 0; i < AutoCaller90::kMarks; ++i)
+        moveTwips(speedsetting[i], 6540, AutoCaller90::kMarkTops[i]);
     moveTwips(SpeedUpButton, 6465, 5640);
     moveTwips(SpeedDownButton, 6465, 8520);
     moveTwips(SpeedSelectedSlider, 6480, 7080);
@@ -126,7 +127,9 @@ void Zavar90::PositionandHideTheBigPREVNumbers() {
 
 // After the layout follows a new size, the knob goes back onto its mark and the
 // countdown starts again at the full interval.
-void Zavar90::Resizer1_Resised() { AdjustAutoVuvudiSpeedSlider(); }
+void Zavar90::Resizer1_Resised() {
+    AdjustAutoVuvudiSpeedSlider();
+}
 
 // The close box and the exit command close the board once: the keys are saved, the
 // board is discarded and the start window comes back. A key file that cannot be
@@ -142,11 +145,17 @@ void Zavar90::ExitButton_Click() {
 
 // Only the user's closing reaches here; a closing by the program (the start window's
 // exit) unloads the board without saving or showing the start window.
-void Zavar90::Form_QueryUnload() { ExitButton_Click(); }
+void Zavar90::Form_QueryUnload() {
+    ExitButton_Click();
+}
 
-void Zavar90::AboutButton_Click() { forms().get<about>().Show(); }
+void Zavar90::AboutButton_Click() {
+    forms().get<about>().Show();
+}
 
-void Zavar90::HelpButton_Click() { forms().get<HelpStuff>().Show(); }
+void Zavar90::HelpButton_Click() {
+    forms().get<HelpStuff>().Show();
+}
 
 // The chooser opens showing the board's pattern.
 void Zavar90::ChooseGameButton_Click() {

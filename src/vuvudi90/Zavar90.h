@@ -181,8 +181,12 @@ public:
     void showKeyIcon(int command);
 
     // The spoken number files.
-    static std::string englishNumber(const std::string& number) { return "\\EnglishNumbers\\" + number + "EN.WAV"; }
-    static std::string frenchNumber(const std::string& number) { return "\\FrenchNumbers\\" + number + "FR.WAV"; }
+    static std::string englishNumber(const std::string& number) {
+        return "\\EnglishNumbers\\" + number + "EN.WAV";
+    }
+    static std::string frenchNumber(const std::string& number) {
+        return "\\FrenchNumbers\\" + number + "FR.WAV";
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

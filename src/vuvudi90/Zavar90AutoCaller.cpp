@@ -16,9 +16,14 @@ void Zavar90::AutoCall_Timer() {
             TurnAutoVuvudiOFFButton_Click();
             AutoCall->setEnabled(false);
             return;
-        case AutoCaller90::Action::Countdown: showCountdownPicture(tick.picture); return;
-        case AutoCaller90::Action::Nothing: showCountdownPicture(-1); return;
-        case AutoCaller90::Action::Call: break;
+        case AutoCaller90::Action::Countdown:
+            showCountdownPicture(tick.picture);
+            return;
+        case AutoCaller90::Action::Nothing:
+            showCountdownPicture(-1);
+            return;
+        case AutoCaller90::Action::Call:
+            break;
     }
     // No tick falls inside the call; the next comes a full second after it.
     AutoCall->setEnabled(false);

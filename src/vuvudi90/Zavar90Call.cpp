@@ -38,8 +38,10 @@ void Zavar90::PickALetter() {
             if (autoCallerOn()) TurnAutoVuvudiOFFButton_Click();
             AutoCall->setEnabled(false);
             return;
-        case DrawState90::Outcome::Empty: return;
-        case DrawState90::Outcome::Drawn: break;
+        case DrawState90::Outcome::Empty:
+            return;
+        case DrawState90::Outcome::Drawn:
+            break;
     }
     CallCallCountIMG();
     ShowNewBigNumber();
@@ -47,16 +49,22 @@ void Zavar90::PickALetter() {
     if (Label2->caption() == "French") FrenchNumbersFORBINGO();
 }
 
-void Zavar90::RandomItUp() { draw.RandomItUp(services_.random); }
+void Zavar90::RandomItUp() {
+    draw.RandomItUp(services_.random);
+}
 
-void Zavar90::ShowNewBigNumber() { showOnly(BigNumNEW, DrawState90::numberOf(draw.CurrentNumberLBL).value_or(-1)); }
+void Zavar90::ShowNewBigNumber() {
+    showOnly(BigNumNEW, DrawState90::numberOf(draw.CurrentNumberLBL).value_or(-1));
+}
 
 void Zavar90::ShowPREVBigNumber() {
     const std::string& previous = draw.PREVNUMBERLBL;
     showOnly(BigPREVNum, previous == DrawState90::kNone ? 0 : DrawState90::numberOf(previous).value_or(-1));
 }
 
-void Zavar90::CallCallCountIMG() { showOnly(CallCount, DrawState90::countOf(draw.numcount).value_or(-1)); }
+void Zavar90::CallCallCountIMG() {
+    showOnly(CallCount, DrawState90::countOf(draw.numcount).value_or(-1));
+}
 
 // The tile of the current number takes the state of the view in force.
 void Zavar90::CheckNumberBoard() {

@@ -7,13 +7,20 @@ namespace vuvudi {
 
 Image* Zavar90::keyIconImage(int command) const {
     switch (command) {
-        case ShortcutKeys::CallANumber: return CallANumberIMG;
-        case ShortcutKeys::RepeatNumber: return RepeatNumberIMG;
-        case ShortcutKeys::OpenPatternMenu: return OpenPatternIMG;
-        case ShortcutKeys::ResetGame: return ResetGameIMG;
-        case ShortcutKeys::AutoCallOn: return AutoCallONIMG;
-        case ShortcutKeys::AutoCallOff: return AutocallOFFIMG;
-        default: return nullptr;
+        case ShortcutKeys::CallANumber:
+            return CallANumberIMG;
+        case ShortcutKeys::RepeatNumber:
+            return RepeatNumberIMG;
+        case ShortcutKeys::OpenPatternMenu:
+            return OpenPatternIMG;
+        case ShortcutKeys::ResetGame:
+            return ResetGameIMG;
+        case ShortcutKeys::AutoCallOn:
+            return AutoCallONIMG;
+        case ShortcutKeys::AutoCallOff:
+            return AutocallOFFIMG;
+        default:
+            return nullptr;
     }
 }
 
@@ -23,7 +30,8 @@ void Zavar90::showKeyIcon(int command) {
     Image* icon = keyIconImage(command);
     const auto file = ShortcutKeys::keyIcon(services_.folder, shortcuts.ShortCutTXT[command]);
     if (!icon || !file) return;
-    if (icon->loadPicture(*file) && command == ShortcutKeys::CallANumber) BigShortCutSymbol->loadPicture(*file);
+    if (icon->loadPicture(*file) && command == ShortcutKeys::CallANumber)
+        BigShortCutSymbol->loadPicture(*file);
 }
 
 void Zavar90::loadShortcut(int command) {
@@ -32,19 +40,43 @@ void Zavar90::loadShortcut(int command) {
     showKeyIcon(command);
 }
 
-void Zavar90::LoadCallNumberShortcut() { loadShortcut(ShortcutKeys::CallANumber); }
-void Zavar90::LoadRepeatNumberShortcut() { loadShortcut(ShortcutKeys::RepeatNumber); }
-void Zavar90::LoadResetGameShortcut() { loadShortcut(ShortcutKeys::ResetGame); }
-void Zavar90::LoadPatternChooseShortcut() { loadShortcut(ShortcutKeys::OpenPatternMenu); }
-void Zavar90::LoadAutoCallONShortcut() { loadShortcut(ShortcutKeys::AutoCallOn); }
-void Zavar90::LoadAutoCallOFFShortcut() { loadShortcut(ShortcutKeys::AutoCallOff); }
+void Zavar90::LoadCallNumberShortcut() {
+    loadShortcut(ShortcutKeys::CallANumber);
+}
+void Zavar90::LoadRepeatNumberShortcut() {
+    loadShortcut(ShortcutKeys::RepeatNumber);
+}
+void Zavar90::LoadResetGameShortcut() {
+    loadShortcut(ShortcutKeys::ResetGame);
+}
+void Zavar90::LoadPatternChooseShortcut() {
+    loadShortcut(ShortcutKeys::OpenPatternMenu);
+}
+void Zavar90::LoadAutoCallONShortcut() {
+    loadShortcut(ShortcutKeys::AutoCallOn);
+}
+void Zavar90::LoadAutoCallOFFShortcut() {
+    loadShortcut(ShortcutKeys::AutoCallOff);
+}
 
-void Zavar90::SaveCallNumberShortcut() { shortcuts.save(services_.folder, ShortcutKeys::CallANumber); }
-void Zavar90::SaveRepeatNumberShortcut() { shortcuts.save(services_.folder, ShortcutKeys::RepeatNumber); }
-void Zavar90::SaveResetGameShortcut() { shortcuts.save(services_.folder, ShortcutKeys::ResetGame); }
-void Zavar90::SavePatternChooseShortcut() { shortcuts.save(services_.folder, ShortcutKeys::OpenPatternMenu); }
-void Zavar90::SaveAutoCallOFFShortcut() { shortcuts.save(services_.folder, ShortcutKeys::AutoCallOff); }
-void Zavar90::SaveAutoCallONShortcut() { shortcuts.save(services_.folder, ShortcutKeys::AutoCallOn); }
+void Zavar90::SaveCallNumberShortcut() {
+    shortcuts.save(services_.folder, ShortcutKeys::CallANumber);
+}
+void Zavar90::SaveRepeatNumberShortcut() {
+    shortcuts.save(services_.folder, ShortcutKeys::RepeatNumber);
+}
+void Zavar90::SaveResetGameShortcut() {
+    shortcuts.save(services_.folder, ShortcutKeys::ResetGame);
+}
+void Zavar90::SavePatternChooseShortcut() {
+    shortcuts.save(services_.folder, ShortcutKeys::OpenPatternMenu);
+}
+void Zavar90::SaveAutoCallOFFShortcut() {
+    shortcuts.save(services_.folder, ShortcutKeys::AutoCallOff);
+}
+void Zavar90::SaveAutoCallONShortcut() {
+    shortcuts.save(services_.folder, ShortcutKeys::AutoCallOn);
+}
 
 // The keys of Check Winning Card and Show Options belong to the 75-number board and are
 // never written here. A file that cannot be written leaves the others to be written. A
@@ -62,13 +94,26 @@ void Zavar90::SaveAllOfTheKeyboardShortcuts() {
 
 bool Zavar90::Form_KeyDown(int keyCode) {
     switch (shortcuts.commandForKey(keyCode, kKeyCommands)) {
-        case ShortcutKeys::CallANumber: CallANumberButton_Click(); return true;
-        case ShortcutKeys::RepeatNumber: RepeatNumberButton_Click(); return true;
-        case ShortcutKeys::OpenPatternMenu: ChooseGameButton_Click(); return true;
-        case ShortcutKeys::ResetGame: ResetGame_Click(); return true;
-        case ShortcutKeys::AutoCallOn: TurnAutoVuvudiONButton_Click(); return true;
-        case ShortcutKeys::AutoCallOff: TurnAutoVuvudiOFFButton_Click(); return true;
-        default: return false;
+        case ShortcutKeys::CallANumber:
+            CallANumberButton_Click();
+            return true;
+        case ShortcutKeys::RepeatNumber:
+            RepeatNumberButton_Click();
+            return true;
+        case ShortcutKeys::OpenPatternMenu:
+            ChooseGameButton_Click();
+            return true;
+        case ShortcutKeys::ResetGame:
+            ResetGame_Click();
+            return true;
+        case ShortcutKeys::AutoCallOn:
+            TurnAutoVuvudiONButton_Click();
+            return true;
+        case ShortcutKeys::AutoCallOff:
+            TurnAutoVuvudiOFFButton_Click();
+            return true;
+        default:
+            return false;
     }
 }
 

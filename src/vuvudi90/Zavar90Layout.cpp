@@ -20,7 +20,8 @@ namespace pal = artwork::palette;
 constexpr double kTwipsPerPixel = 15.0;
 
 QRectF twipsRect(double left, double top, double width, double height) {
-    return QRectF(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel);
+    return QRectF(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+                  height / kTwipsPerPixel);
 }
 
 Image* picture(QWidget* parent, double left, double top, double width, double height, const QString& name,
@@ -33,7 +34,9 @@ Image* picture(QWidget* parent, double left, double top, double width, double he
     return image;
 }
 
-QSize sizeOf(double width, double height) { return QSize(Form::px(width), Form::px(height)); }
+QSize sizeOf(double width, double height) {
+    return QSize(Form::px(width), Form::px(height));
+}
 
 Label* label(QWidget* parent, double left, double top, double width, double height, const QString& caption,
              double points) {
@@ -70,9 +73,9 @@ void Zavar90::buildControls() {
 }
 
 void Zavar90::buildTopStrip() {
-    Image14 = picture(this, 3240, 0, 3315, 1140, "LanguagePanel",
-                      artwork::headedPanel90("Call Numbers In", sizeOf(3315, 1140), QColor(0x1f, 0x4f, 0xb8),
-                                             pal::kNight));
+    Image14 = picture(
+        this, 3240, 0, 3315, 1140, "LanguagePanel",
+        artwork::headedPanel90("Call Numbers In", sizeOf(3315, 1140), QColor(0x1f, 0x4f, 0xb8), pal::kNight));
     NumberCalledBack = picture(this, 6500, 0, 2565, 1140, "TotalCallsPanel",
                                artwork::headedPanel90("Total Calls Now", sizeOf(2565, 1140),
                                                       QColor(0x6a, 0x2c, 0x9a), QColor(0x2a, 0x0c, 0x4a)));
@@ -111,19 +114,23 @@ void Zavar90::buildNumberArea() {
     for (int k = 0; k < 90; ++k)
         BoardNumber[k] = picture(this, 3600 + 720 * (k % 15), 1080 + 720 * (k / 15), 645, 705,
                                  QString("Tile%1").arg(k + 1), tiles[k]);
-    BigShortCutSymbol = picture(this, 2520, 1070, 285, 345, "KeyC", artwork::keyIconPicture('C', sizeOf(285, 345)));
+    BigShortCutSymbol =
+        picture(this, 2520, 1070, 285, 345, "KeyC", artwork::keyIconPicture('C', sizeOf(285, 345)));
 }
 
 void Zavar90::buildSpeedBar() {
-    V42SpeedBar = picture(this, 5640, 5640, 1455, 3165, "SpeedBar90", artwork::verticalSpeedBar(sizeOf(1455, 3165)));
+    V42SpeedBar =
+        picture(this, 5640, 5640, 1455, 3165, "SpeedBar90", artwork::verticalSpeedBar(sizeOf(1455, 3165)));
     for (int i = 0; i < AutoCaller90::kMarks; ++i) {
-        speedsetting[i] = picture(this, 6540, AutoCaller90::kMarkTops[i], 480, 120, QString("SpeedMark%1").arg(i),
-                                  artwork::speedMark(sizeOf(480, 120)));
+        speedsetting[i] = picture(this, 6540, AutoCaller90::kMarkTops[i], 480, 120,
+                                  QString("SpeedMark%1").arg(i), artwork::speedMark(sizeOf(480, 120)));
         AutoCallCountInterval[i] = picture(this, 5640, 6720, 825, 750, QString("Interval%1").arg(i + 2),
                                            artwork::intervalPicture(i + 2, sizeOf(825, 750)));
     }
-    SpeedSelectedSlider = picture(this, 6480, 7080, 600, 120, "SpeedKnob", artwork::speedKnob(sizeOf(600, 120)));
-    SpeedUpButton = picture(this, 6465, 5640, 630, 285, "Faster", artwork::arrowButton(sizeOf(630, 285), 0), true);
+    SpeedSelectedSlider =
+        picture(this, 6480, 7080, 600, 120, "SpeedKnob", artwork::speedKnob(sizeOf(600, 120)));
+    SpeedUpButton =
+        picture(this, 6465, 5640, 630, 285, "Faster", artwork::arrowButton(sizeOf(630, 285), 0), true);
     SpeedDownButton =
         picture(this, 6465, 8520, 630, 285, "Slower", artwork::arrowButton(sizeOf(630, 285), 180), true);
 }
@@ -141,14 +148,16 @@ void Zavar90::buildPattern() {
                                          artwork::patternBanner90({"Any 1 Line"}, banner, pal::kRoyal));
     TwoLinesAnywayPatternBanner = picture(this, 7080, 5640, 4995, 1005, "Any2Lines",
                                           artwork::patternBanner90({"Any 2 Lines"}, banner, pal::kPurple));
-    FullHousePatternBanner = picture(this, 7080, 5640, 4995, 1005, "FullHouse",
-                                     artwork::patternBanner90({"Full House", "All Lines"}, banner, pal::kRed));
+    FullHousePatternBanner =
+        picture(this, 7080, 5640, 4995, 1005, "FullHouse",
+                artwork::patternBanner90({"Full House", "All Lines"}, banner, pal::kRed));
     const QImage bar = artwork::redRowBar90(sizeOf(4635, 660));
     RedRow1 = picture(this, 7240, 6650, 4635, 660, "RedRow", bar);
     RedRow2 = picture(this, 7245, 7280, 4635, 660, "RedRow", bar);
     RedRow3 = picture(this, 7245, 7900, 4635, 660, "RedRow", bar);
-    ChooseGameButton = picture(this, 12480, 5760, 1920, 1470, "ChooseGamePattern",
-                               artwork::button("Choose Game Pattern", sizeOf(1920, 1470), pal::kPurple), true);
+    ChooseGameButton =
+        picture(this, 12480, 5760, 1920, 1470, "ChooseGamePattern",
+                artwork::button("Choose Game Pattern", sizeOf(1920, 1470), pal::kPurple), true);
 }
 
 void Zavar90::buildCommandButtons() {
@@ -156,10 +165,12 @@ void Zavar90::buildCommandButtons() {
                                 artwork::button("Call A Number", sizeOf(2310, 960), pal::kCallGreen), true);
     RepeatNumberButton = picture(this, 100, 6720, 1485, 1005, "RepeatNumber",
                                  artwork::button("Repeat Number", sizeOf(1485, 1005), pal::kRoyal), true);
-    TurnAutoVuvudiOFFButton = picture(this, 1680, 6720, 1485, 1005, "AutoOff",
-                                      artwork::button("Turn Auto-caller OFF", sizeOf(1485, 1005), pal::kRed), true);
-    TurnAutoVuvudiONButton = picture(this, 1680, 6720, 1485, 1005, "AutoOn",
-                                     artwork::button("Turn Auto-caller ON", sizeOf(1485, 1005), pal::kGreen), true);
+    TurnAutoVuvudiOFFButton =
+        picture(this, 1680, 6720, 1485, 1005, "AutoOff",
+                artwork::button("Turn Auto-caller OFF", sizeOf(1485, 1005), pal::kRed), true);
+    TurnAutoVuvudiONButton =
+        picture(this, 1680, 6720, 1485, 1005, "AutoOn",
+                artwork::button("Turn Auto-caller ON", sizeOf(1485, 1005), pal::kGreen), true);
     ResetGame = picture(this, 100, 7800, 1485, 1005, "ResetGame",
                         artwork::button("Reset Game", sizeOf(1485, 1005), pal::kAmber), true);
     ResetEverythingButton =
@@ -170,9 +181,12 @@ void Zavar90::buildCommandButtons() {
     ShowNumUnCall =
         picture(this, 3480, 7320, 1920, 1470, "ShowNumbersUncalled",
                 artwork::button("Show Numbers Uncalled", sizeOf(1920, 1470), QColor(0x7a, 0xa8, 0x1e)), true);
-    turnmuteoff = picture(this, 12360, 7920, 1035, 885, "Unmute", artwork::muteButton90(sizeOf(1035, 885), true), true);
-    turnmuteon = picture(this, 12360, 7920, 1035, 885, "Mute", artwork::muteButton90(sizeOf(1035, 885), false), true);
-    ExitButton = picture(this, 13560, 7920, 1035, 885, "ExitCross", artwork::exitCross(sizeOf(1035, 885)), true);
+    turnmuteoff =
+        picture(this, 12360, 7920, 1035, 885, "Unmute", artwork::muteButton90(sizeOf(1035, 885), true), true);
+    turnmuteon =
+        picture(this, 12360, 7920, 1035, 885, "Mute", artwork::muteButton90(sizeOf(1035, 885), false), true);
+    ExitButton =
+        picture(this, 13560, 7920, 1035, 885, "ExitCross", artwork::exitCross(sizeOf(1035, 885)), true);
     EditShortcutsButton = picture(this, 120, 9550, 2100, 735, "EditShortcuts",
                                   artwork::button("Edit Shortcuts", sizeOf(2100, 735), pal::kTeal), true);
 }

@@ -5,10 +5,14 @@ namespace vuvudi {
 
 Image* Zavar90::patternBanner(Pattern90 p) const {
     switch (p) {
-        case Pattern90::OneLine: return OneLineAnywayPatternBanner;
-        case Pattern90::TwoLines: return TwoLinesAnywayPatternBanner;
-        case Pattern90::FullHouse: return FullHousePatternBanner;
-        case Pattern90::None: break;
+        case Pattern90::OneLine:
+            return OneLineAnywayPatternBanner;
+        case Pattern90::TwoLines:
+            return TwoLinesAnywayPatternBanner;
+        case Pattern90::FullHouse:
+            return FullHousePatternBanner;
+        case Pattern90::None:
+            break;
     }
     return NoPatternBanner;
 }

@@ -13,8 +13,12 @@ void Zavar90::speakIn(bool french) {
     services_.sound.play(services_.folder.path(french ? frenchNumber(number) : englishNumber(number)));
 }
 
-void Zavar90::ENGLISHNUMBERSFORBINGO() { speakIn(false); }
-void Zavar90::FrenchNumbersFORBINGO() { speakIn(true); }
+void Zavar90::ENGLISHNUMBERSFORBINGO() {
+    speakIn(false);
+}
+void Zavar90::FrenchNumbersFORBINGO() {
+    speakIn(true);
+}
 
 void Zavar90::RepeatNumberButton_Click() {
     if (Label2->caption() == "English") ENGLISHNUMBERSFORBINGO();

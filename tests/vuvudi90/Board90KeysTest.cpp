@@ -11,7 +11,9 @@ namespace {
 
 const char* kKeyFolder = "ResourceFiles/KeyboardShortCuts/";
 
-std::string keyFile(const char* stem) { return std::string(kKeyFolder) + stem + "Shortcut.txt"; }
+std::string keyFile(const char* stem) {
+    return std::string(kKeyFolder) + stem + "Shortcut.txt";
+}
 
 struct Board90KeyPress : test::Board90Fixture, ::testing::Test {
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -46,7 +48,8 @@ TEST_F(Board90KeyPress, EachLetterRunsItsCommand) {
 }
 
 TEST_F(Board90KeyPress, ModifiersDoNotChangeTheCommand) {
-    for (Qt::KeyboardModifiers m : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) press(Qt::Key_C, m);
+    for (Qt::KeyboardModifiers m : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
+        press(Qt::Key_C, m);
     EXPECT_EQ(b.draw.numcount, "3");
 }
 
@@ -91,8 +94,10 @@ TEST(Board90KeyFiles, ExitWritesTheSixKeysTheOtherBoardReads) {
     b.shortcuts.ShortCutTXT[ShortcutKeys::CheckWinningCard] = "Z";
     b.ExitButton_Click();
     test::processEvents();
-    const char* stems[] = {"CallNumber", "RepeatNumber", "OpenPattern", "ResetGame", "AutoCallON", "AutoCallOFF"};
-    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(t.files().read(keyFile(stems[i])), letters[i] + std::string("\r\n"));
+    const char* stems[] = {"CallNumber", "RepeatNumber", "OpenPattern",
+                           "ResetGame",  "AutoCallON",   "AutoCallOFF"};
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(t.files().read(keyFile(stems[i])), letters[i] + std::string("\r\n"));
     EXPECT_EQ(t.files().read(keyFile("CheckCard")), checkCard);
     EXPECT_EQ(t.files().read(keyFile("ShowOptions")), showOptions);
 

@@ -10,7 +10,9 @@ namespace vuvudi::test {
 
 // Number n (1..90) for a scripted draw from `left` numbers: Int(r x left) picks the
 // item at that position, whatever the shuffle made of the list.
-inline double pickAt(int position, int left) { return (position + 0.5) / left; }
+inline double pickAt(int position, int left) {
+    return (position + 0.5) / left;
+}
 
 // The indexes of the shown members of a family.
 template <class Family>
@@ -21,7 +23,9 @@ std::vector<int> shownOf(const Family& family) {
     return indexes;
 }
 
-inline int tilesShown(const Zavar90& b) { return static_cast<int>(shownOf(b.BoardNumber).size()); }
+inline int tilesShown(const Zavar90& b) {
+    return static_cast<int>(shownOf(b.BoardNumber).size());
+}
 
 struct Board90Fixture {
     Board90Fixture() : b(t.forms().get<Zavar90>()) {}

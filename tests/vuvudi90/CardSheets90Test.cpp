@@ -48,7 +48,8 @@ TEST(CardSheets90, EverySheetFollowsTheTicketRules) {
 }
 
 TEST(CardSheets90, ColumnsOfTheTens) {
-    const std::pair<int, int> cases[] = {{1, 0}, {9, 0}, {10, 1}, {19, 1}, {79, 7}, {80, 8}, {89, 8}, {90, 8}};
+    const std::pair<int, int> cases[] = {{1, 0},  {9, 0},  {10, 1}, {19, 1},
+                                         {79, 7}, {80, 8}, {89, 8}, {90, 8}};
     for (const auto& [number, column] : cases) EXPECT_EQ(CardSheets90::columnOf(number), column) << number;
 }
 

@@ -14,9 +14,9 @@ TEST(DrawState90, NumberAndCountTextsAreExact) {
         const char* text;
         int number;  // -1: names no number
         int count;   // -1: names no count
-    } cases[] = {{"1", 1, 1},    {"7", 7, 7},     {"42", 42, 42}, {"90", 90, 90}, {"0", -1, 0},
-                 {"91", -1, -1}, {"07", -1, -1},  {" 7", -1, -1}, {"7 ", -1, -1}, {"+7", -1, -1},
-                 {"X", -1, -1},  {"", -1, -1},    {"100", -1, -1}, {"-1", -1, -1}};
+    } cases[] = {{"1", 1, 1},    {"7", 7, 7},    {"42", 42, 42},  {"90", 90, 90}, {"0", -1, 0},
+                 {"91", -1, -1}, {"07", -1, -1}, {" 7", -1, -1},  {"7 ", -1, -1}, {"+7", -1, -1},
+                 {"X", -1, -1},  {"", -1, -1},   {"100", -1, -1}, {"-1", -1, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(DrawState90::numberOf(c.text).value_or(-1), c.number);

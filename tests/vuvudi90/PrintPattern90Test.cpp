@@ -25,7 +25,8 @@ TEST_F(PrintSheets, OpensWithItsBackgroundButtonsAndNoSheet) {
     EXPECT_TRUE(shownOf(p.Zavar90Card).empty());
     EXPECT_EQ(p.deck.CardList.size(), 30u);
     EXPECT_TRUE(p.backgroundPath().endsWith("90NumberPrintBack2.jpg"));
-    for (Image* button : {p.GenerateCardButton, p.PrintOutCardButton, p.ExitButton}) EXPECT_TRUE(Form::shown(button));
+    for (Image* button : {p.GenerateCardButton, p.PrintOutCardButton, p.ExitButton})
+        EXPECT_TRUE(Form::shown(button));
 }
 
 TEST_F(PrintSheets, ThirtyDealsShowThirtyDifferentSheets) {
@@ -57,10 +58,12 @@ TEST_F(PrintSheets, PrintsTheSheetAloneAndComesBack) {
     EXPECT_LT(page.width(), normal.width());
     EXPECT_GE(page.width(), drawn.width());
     EXPECT_GE(page.height(), drawn.height());
-    EXPECT_EQ(page.pixelColor(drawn.width() / 2, drawn.height() / 20), drawn.pixelColor(drawn.width() / 2, drawn.height() / 20));
+    EXPECT_EQ(page.pixelColor(drawn.width() / 2, drawn.height() / 20),
+              drawn.pixelColor(drawn.width() / 2, drawn.height() / 20));
     EXPECT_EQ(page.pixelColor(page.width() - 2, page.height() - 2), QColor(Qt::white));  // plain background
     EXPECT_EQ(p.size(), normal);
-    for (Image* button : {p.GenerateCardButton, p.PrintOutCardButton, p.ExitButton}) EXPECT_TRUE(Form::shown(button));
+    for (Image* button : {p.GenerateCardButton, p.PrintOutCardButton, p.ExitButton})
+        EXPECT_TRUE(Form::shown(button));
     EXPECT_EQ(shownOf(p.Zavar90Card), std::vector<int>{sheet});
     EXPECT_NEAR(Form::twipsLeft(p.Zavar90Card[sheet]), 3120, 14);
     EXPECT_FALSE(p.backgroundPath().isEmpty());
@@ -73,7 +76,8 @@ TEST_F(PrintSheets, BeforeTheFirstDealTheBlankPageIsPrinted) {
     ASSERT_EQ(t.printer.pages.size(), 1u);
     const QImage page = t.printer.pages[0].convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < page.height(); y += 7)
-        for (int x = 0; x < page.width(); x += 7) ASSERT_EQ(page.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+        for (int x = 0; x < page.width(); x += 7)
+            ASSERT_EQ(page.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
 }
 
 TEST_F(PrintSheets, WithoutAPrinterAClearMessageAndTheNormalLayout) {
