@@ -173,6 +173,23 @@ TEST_F(ShortcutEditor, APickerOutlivingTheEditorOrTheBoardLoadsThemAgain) {
     EXPECT_EQ(keyFiles(t), "CJRAOMSV");
 }
 
+// A picker that names no command changes no key, whatever letter or reset is clicked.
+TEST_F(ShortcutEditor, APickerWithoutACommandChangesNoKey) {
+    openEditor();
+    ChooseKey& picker = pick(ShortcutKeys::CallANumber);
+    for (const char* text : {"", "0", "9", "12", "1 ", "a"}) {
+        SCOPED_TRACE(text);
+        picker.ShortCutChosenTXT = text;
+        EXPECT_EQ(picker.chosenCommand(), -1);
+        picker.Key_Click('K' - 'A');
+        EXPECT_EQ(boardKeys(board()), "CGRAOMSV");
+        EXPECT_EQ(picker.ShortCutLetterIMG->picturePath(), picker.Key['K' - 'A']->picturePath());
+    }
+    picker.ResetShortcutsButton_Click();  // still resets and saves the eight keys
+    EXPECT_EQ(keyFiles(t), "CNPRWOAF");
+    EXPECT_EQ(picker.ShortCutLetterIMG->picturePath(), picker.Key['K' - 'A']->picturePath());
+}
+
 // A board loaded long ago must not undo, at its exit, a key the other board saved since.
 TEST_F(ShortcutEditor, TheBoardsExitKeepsKeysSavedSinceItReadTheFiles) {
     Zavar75V3& b = board();
