@@ -10,6 +10,8 @@ const std::array<const char*, ShortcutKeys::kCommands> ShortcutKeys::kFileStems 
 const std::array<const char*, ShortcutKeys::kCommands> ShortcutKeys::kDesignKeys = {"C", "G", "R", "A",
                                                                                     "O", "M", "S", "V"};
 
+const std::array<int, ShortcutKeys::kCommands> ShortcutKeys::kAllCommands = {0, 1, 2, 3, 4, 5, 6, 7};
+
 std::string ShortcutKeys::filePath(int command) {
     return std::string("\\ResourceFiles\\KeyboardShortCuts\\") + kFileStems[command] + "Shortcut.txt";
 }
@@ -51,11 +53,49 @@ std::optional<std::filesystem::path> ShortcutKeys::keyTile(const ProgramFolder& 
 void ShortcutKeys::load(const ProgramFolder& folder, int command) {
     if (const auto content = readWholeFile(folder.path(filePath(command))))
         ShortCutTXT[command] = keyFromFile(*content, ShortCutTXT[command]);
+    fileKey_[command] = ShortCutTXT[command];
+    assigned_[command] = false;
 }
 
-bool ShortcutKeys::save(const ProgramFolder& folder, int command) const {
+bool ShortcutKeys::save(const ProgramFolder& folder, int command) {
     if (ShortCutTXT[command].empty()) return true;
-    return LineWriter::write(folder.path(filePath(command)), {ShortCutTXT[command]});
+    if (!LineWriter::write(folder.path(filePath(command)), {ShortCutTXT[command]})) return false;
+    fileKey_[command] = ShortCutTXT[command];
+    assigned_[command] = false;
+    return true;
+}
+
+void ShortcutKeys::assign(int command, std::string key) {
+    ShortCutTXT[command] = std::move(key);
+    assigned_[command] = true;
+}
+
+bool ShortcutKeys::changedSinceFile(int command) const {
+    return assigned_[command] || ShortCutTXT[command] != fileKey_[command];
+}
+
+std::optional<std::string> ShortcutKeys::keyInFile(const ProgramFolder& folder, int command) {
+    const auto content = readWholeFile(folder.path(filePath(command)));
+    if (!content) return std::nullopt;
+    std::string key = keyFromFile(*content, "");
+    if (key.empty()) return std::nullopt;
+    return key;
+}
+
+bool ShortcutKeys::takeNewerKeysFromFiles(const ProgramFolder& folder, std::span<const int> commands) {
+    bool any = false;
+    for (const int command : commands) {
+        if (changedSinceFile(command)) continue;
+        const auto key = keyInFile(folder, command);
+        if (!key || *key == ShortCutTXT[command]) continue;
+        bool held = false;
+        for (const int other : commands) held = held || (other != command && ShortCutTXT[other] == *key);
+        if (held) continue;
+        ShortCutTXT[command] = *key;
+        fileKey_[command] = *key;
+        any = true;
+    }
+    return any;
 }
 
 int ShortcutKeys::commandForKey(int keyCode) const {

@@ -314,6 +314,9 @@ public:
     void SaveAutoCallOFFShortcut();
     void SaveAllOfTheKeyboardShortcuts();
     void LoadKeyboardShortCutIMGS();
+    // The key pictures of one command from its key: its icon and, for the call
+    // command, the symbol and tile over the start pictures.
+    void showCommandKeyPictures(int command);
     // Runs the command of the pressed key; true when a command took it.
     bool Form_KeyDown(int keyCode);
     // True while a text box of the board holds the focus: what is typed there is

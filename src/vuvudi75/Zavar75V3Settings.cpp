@@ -88,12 +88,6 @@ void Zavar75V3::MakeItCOLOR() {
     loadBackground("\\ResourceFiles\\ColorGreySettings\\Zavar75Backblue.jpg");
 }
 
-// The Customize Screen window and the shortcut editor open here once they exist; they
-// call back ShowScreenElement, MakeItGREY, MakeItCOLOR, SaveColorStatus and
-// SaveAllOfTheKeyboardShortcuts.
-void Zavar75V3::CustomizeScreenButton_Click() {}
-void Zavar75V3::EditShortcutsButton_Click() {}
-
 // ---- Language -------------------------------------------------------------------------------
 
 void Zavar75V3::ChooseLanguageButton_Click() {

@@ -112,8 +112,11 @@ void Zavar75V3::SaveAutoCallOFFShortcut() {
     shortcuts.save(services_.folder, ShortcutKeys::AutoCallOff);
 }
 
-// A file that cannot be written leaves the others to be written all the same.
+// A file that cannot be written leaves the others to be written all the same. A key
+// the other board saved since this one read its files is kept, not written over.
 void Zavar75V3::SaveAllOfTheKeyboardShortcuts() {
+    if (shortcuts.takeNewerKeysFromFiles(services_.folder, ShortcutKeys::kAllCommands))
+        LoadKeyboardShortCutIMGS();
     SaveCallNumberShortcut();
     SaveRepeatNumberShortcut();
     SaveResetGameShortcut();

@@ -79,8 +79,11 @@ void Zavar90::SaveAutoCallONShortcut() {
 }
 
 // The keys of Check Winning Card and Show Options belong to the 75-number board and are
-// never written here. A file that cannot be written leaves the others to be written.
+// never written here. A file that cannot be written leaves the others to be written. A
+// key the other board saved since this one read its files is kept, not written over.
 void Zavar90::SaveAllOfTheKeyboardShortcuts() {
+    if (shortcuts.takeNewerKeysFromFiles(services_.folder, kKeyCommands))
+        for (const int command : kKeyCommands) showKeyIcon(command);
     SaveCallNumberShortcut();
     SaveRepeatNumberShortcut();
     SaveResetGameShortcut();
@@ -113,9 +116,5 @@ bool Zavar90::Form_KeyDown(int keyCode) {
             return false;
     }
 }
-
-// The shortcut editor of this board opens here once it is part of the program; it
-// writes `shortcuts`, calls showKeyIcon for a changed key and SaveAllOfTheKeyboardShortcuts.
-void Zavar90::EditShortcutsButton_Click() {}
 
 }  // namespace vuvudi

@@ -43,6 +43,11 @@ void Image::setArtwork(const QPixmap& picture, const QString& name) {
     applyPicture(picture);
 }
 
+void Image::copyPicture(const Image& from) {
+    picturePath_ = from.picturePath_;
+    applyPicture(from.pixmap());
+}
+
 void Image::clearPicture() {
     picturePath_.clear();
     clear();
@@ -76,6 +81,12 @@ bool PictureBox::loadPicture(const std::filesystem::path& file) {
 void PictureBox::setArtwork(const QPixmap& picture, const QString& name) {
     picture_ = picture;
     picturePath_ = "artwork:" + name;
+    update();
+}
+
+void PictureBox::copyPicture(const PictureBox& from) {
+    picture_ = from.picture_;
+    picturePath_ = from.picturePath_;
     update();
 }
 

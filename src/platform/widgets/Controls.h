@@ -28,6 +28,8 @@ public:
     void setArtwork(const QPixmap& picture, const QString& name);
     void clearPicture();
     const QString& picturePath() const { return picturePath_; }
+    // Shows the picture another image shows, known by the same path.
+    void copyPicture(const Image& from);
     // Stretch the picture to the control's size (otherwise the control takes the
     // picture's size).
     void setStretch(bool stretch);
@@ -53,6 +55,8 @@ public:
     void setArtwork(const QPixmap& picture, const QString& name);
     const QString& picturePath() const { return picturePath_; }
     void setBackColor(const QColor& colour);
+    // Shows the picture another panel shows, known by the same path.
+    void copyPicture(const PictureBox& from);
 
 signals:
     void clicked();

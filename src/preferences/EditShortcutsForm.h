@@ -1,0 +1,28 @@
+#pragma once
+
+#include "preferences/ShortcutEditorWindow.h"
+
+namespace vuvudi {
+
+// The 75-number board's shortcut editor: its eight commands with their keys. A banner
+// click opens the letter picker ChooseKey for that command. The keys live on the
+// board; this window only shows them.
+class EditShortcutsForm : public ShortcutEditorWindow {
+    Q_OBJECT
+public:
+    static constexpr const char* kFormName = "EditShortcutsForm";
+    explicit EditShortcutsForm(Services& services);
+
+    void Form_Load() override;
+    // Banner1_Click .. Banner8_Click, command 0..7.
+    void Banner_Click(int command);
+    // Hides in the picker the tile of every letter a command holds.
+    void CheckForKeysUsed();
+    // Shows command n's tile from the key the board holds now.
+    void reloadTile(int command);
+
+protected:
+    void bannerClicked(int command) override { Banner_Click(command); }
+};
+
+}  // namespace vuvudi

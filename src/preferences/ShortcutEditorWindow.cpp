@@ -1,0 +1,73 @@
+#include "preferences/ShortcutEditorWindow.h"
+
+#include <QPainter>
+
+#include "artwork/PreferencesArt.h"
+#include "platform/widgets/ControlBuilders.h"
+#include "platform/widgets/Services.h"
+#include "vuvudi75/ShortcutKeys.h"
+
+namespace vuvudi {
+
+const std::array<const char*, 8> ShortcutEditorWindow::kCommandWords = {
+    "Call A Number",      "Repeat Number", "Open Pattern Menu", "Reset Game",
+    "Check Winning Card", "Show Options",  "Auto-Vuvudi ON",    "Auto-Vuvudi OFF"};
+
+namespace {
+
+// The outline colour of each banner's words.
+const std::array<QColor, 8> kOutlines = {
+    QColor(0xe0, 0x70, 0x00), QColor(0x0a, 0x1a, 0x6a), QColor(0xc0, 0x10, 0xa0), QColor(0xc0, 0x10, 0x10),
+    QColor(0xb8, 0x8a, 0x00), QColor(0x6a, 0x1a, 0x9a), QColor(0x10, 0x80, 0x30), QColor(0xc0, 0x10, 0x10)};
+
+// Left column: commands 1 to 5; right column: 6 to 8; rows 960 twips apart.
+QPointF bannerPlace(int command) {
+    if (command < 5) return {600, 3360.0 + 960 * command};
+    return {5880, 3360.0 + 960 * (command - 5)};
+}
+
+}  // namespace
+
+ShortcutEditorWindow::ShortcutEditorWindow(Services& services, const char* formName,
+                                           std::span<const int> commands)
+    : Form(services, formName) {
+    setWindowTitle(kCaption);
+    setFixedSingleBorder(/*minimiseButton=*/true);
+    setSizeTwips(11295, 8100);
+    Image1 = makeImage(this, 720, 240, 9900, 1080, "EditShortcutsTitle",
+                       [](QSize s) { return artwork::preferencesTitle("Edit Keyboard Shortcuts", s); });
+    for (int n = 0; n < 8; ++n) {
+        const QPointF at = bannerPlace(n);
+        Banner[n] = makePanel(this, at.x(), at.y(), 3940, 735);
+        Banner[n]->setArtwork(
+            QPixmap::fromImage(artwork::commandBanner(kCommandWords[n], kOutlines[n], Banner[n]->size())),
+            QStringLiteral("Banner%1").arg(n + 1));
+        Banner[n]->setCursor(Qt::PointingHandCursor);
+        ShortCutIMG[n] =
+            makeImage(this, at.x() + 3960, at.y(), 885, 735, "BlankKeyTile", artwork::blankKeyTile);
+        Banner[n]->hide();
+        ShortCutIMG[n]->hide();
+        connect(Banner[n], &PictureBox::clicked, this, [this, n] { bannerClicked(n); });
+    }
+    for (const int n : commands) {
+        Banner[n]->show();
+        ShortCutIMG[n]->show();
+    }
+    GoBackButton = makeImage(this, 9240, 6840, 1920, 1125, "GoBack", artwork::goBackChevronButton,
+                             Qt::PointingHandCursor);
+    connect(GoBackButton, &Image::clicked, this, &ShortcutEditorWindow::GoBackButton_Click);
+}
+
+void ShortcutEditorWindow::loadTile(int command, const std::string& key) {
+    if (const auto file = ShortcutKeys::keyTile(services_.folder, key))
+        ShortCutIMG[command]->loadPicture(*file);
+}
+
+void ShortcutEditorWindow::paintEvent(QPaintEvent*) {
+    if (background_.size() != size())
+        background_ = artwork::shortcutEditorBackground(size(), px(1400), px(3250));
+    QPainter p(this);
+    p.drawImage(0, 0, background_);
+}
+
+}  // namespace vuvudi
