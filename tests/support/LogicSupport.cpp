@@ -70,6 +70,12 @@ InstalledProgramFolder::InstalledProgramFolder() : folder_(temp_.path()) {
     for (auto it = fs::recursive_directory_iterator(source, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         const fs::path rel = fs::relative(it->path(), source);
+        // Cards a run of the program generated in the build's folder are no part of what
+        // is installed: each test starts with none.
+        if (it->is_directory() && rel == "GeneratedCards") {
+            it.disable_recursion_pending();
+            continue;
+        }
         const fs::path target = temp_.path() / rel;
         if (it->is_directory()) {
             fs::create_directories(target);
