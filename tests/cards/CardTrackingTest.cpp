@@ -87,6 +87,7 @@ TEST_F(Tracker, TheGameStartLoadsItHiddenAndTheBoardsCommandShowsItPrepared) {
     const std::string key = board.shortcuts.ShortCutTXT[ShortcutKeys::CheckWinningCard];
     QTest::keyClick(&board, static_cast<Qt::Key>(key.front()));
     EXPECT_FALSE(tracker->isHidden());
+    EXPECT_EQ(tracker->CardNumberTXT->text(), "") << "the command's own key is not typed into the box";
     for (int i = 0; i < kCells; ++i) {
         const bool grey = i == 6 || i == 8 || i == 16 || i == 18;
         EXPECT_EQ(back(tracker->cells[i]), grey ? vbColor(0x808080) : QColor(Qt::white)) << i;
