@@ -162,7 +162,9 @@ TEST(BoardExit, AFileThatCannotBeWrittenLeavesTheOthersAndTheBoardStillCloses) {
     b.ExitButton_Click();
     test::processEvents();
     for (const auto& [name, content] : kExitFiles) {
-        if (name != blocked) EXPECT_EQ(t.files().read(name), content) << name;
+        if (name != blocked) {
+            EXPECT_EQ(t.files().read(name), content) << name;
+        }
     }
     EXPECT_EQ(t.forms().find<Zavar75V3>(), nullptr);
     EXPECT_TRUE(Form::shown(&t.forms().get<Welcome>()));
