@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <algorithm>
+#include <cmath>
 
 #include "artwork/Artwork.h"
 #include "artwork/Lettering.h"
@@ -42,6 +43,29 @@ void drawGradientPanel(QPainter& p, const QRectF& r, const QColor& top, const QC
     g.setColorAt(1, bottom);
     p.setBrush(g);
     p.setPen(borderWidth > 0 ? QPen(border, borderWidth) : QPen(Qt::NoPen));
+    p.drawRoundedRect(r, radius, radius);
+}
+
+QPainterPath starPath(QPointF centre, double outer, double inner) {
+    QPainterPath star;
+    for (int i = 0; i < 10; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 5;
+        const double rad = i % 2 ? inner : outer;
+        const QPointF pt(centre.x() + rad * std::cos(a), centre.y() + rad * std::sin(a));
+        i ? star.lineTo(pt) : star.moveTo(pt);
+    }
+    star.closeSubpath();
+    return star;
+}
+
+void drawButtonFace(QPainter& p, const QRectF& r, const QColor& colour) {
+    const double radius = std::min(r.height(), r.width()) * 0.25;
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, colour.lighter(140));
+    g.setColorAt(0.5, colour);
+    g.setColorAt(1, colour.darker(150));
+    p.setPen(QPen(palette::kGold, std::max(2.0, r.height() / 20)));
+    p.setBrush(g);
     p.drawRoundedRect(r, radius, radius);
 }
 

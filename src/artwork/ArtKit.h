@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 #include <QSize>
 
@@ -26,6 +27,12 @@ QImage redCellPicture(QSize size, double inset, double edge, double radius, doub
 // nothing, a `border` line.
 void drawGradientPanel(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom, double radius,
                        const QColor& border = palette::kGold, double borderWidth = 2);
+
+// A ten-point star around `centre`, its points at `outer` and its dents at `inner`.
+QPainterPath starPath(QPointF centre, double outer, double inner);
+
+// A button's face filling `r`: rounded, shaded light to dark in `colour`, gold-edged.
+void drawButtonFace(QPainter& p, const QRectF& r, const QColor& colour);
 
 // Bold words sized to fit `r`, outlined in dark so they read on any colour.
 void drawFittedWords(QPainter& p, const QRectF& r, const QString& text, const QColor& colour = Qt::white,

@@ -198,16 +198,9 @@ QImage wildMark(QSize size) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(image.rect()).adjusted(2, 2, -2, -2);
-    QPainterPath star;
     const QPointF c = r.center();
     const double outer = std::min(r.width(), r.height()) / 2, inner = outer * 0.55;
-    for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 5;
-        const double rad = i % 2 ? inner : outer;
-        const QPointF pt(c.x() + rad * std::cos(a), c.y() + rad * std::sin(a));
-        i ? star.lineTo(pt) : star.moveTo(pt);
-    }
-    star.closeSubpath();
+    const QPainterPath star = kit::starPath(c, outer, inner);
     p.setPen(QPen(palette::kNight, 2));
     p.setBrush(palette::kGold);
     p.drawPath(star);

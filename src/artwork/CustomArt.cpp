@@ -107,14 +107,7 @@ QImage letterButton(const QString& words, const QString& widest, QSize size, con
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(image.rect()).adjusted(2, 2, -2, -2);
-    const double radius = std::min(r.height(), r.width()) * 0.25;
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, colour.lighter(140));
-    g.setColorAt(0.5, colour);
-    g.setColorAt(1, colour.darker(150));
-    p.setPen(QPen(palette::kGold, std::max(2.0, r.height() / 20)));
-    p.setBrush(g);
-    p.drawRoundedRect(r, radius, radius);
+    kit::drawButtonFace(p, r, colour);
     p.setFont(fittingFont(
         widest, r.adjusted(r.height() * 0.15, r.height() * 0.1, -r.height() * 0.15, -r.height() * 0.1)));
     drawOutlinedText(p, r, words);

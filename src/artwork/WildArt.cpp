@@ -12,16 +12,9 @@ namespace vuvudi::artwork {
 namespace {
 
 void drawStar(QPainter& p, const QRectF& r) {
-    QPainterPath star;
     const QPointF c = r.center();
     const double outer = std::min(r.width(), r.height()) / 2, inner = outer * 0.45;
-    for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 5;
-        const double rad = i % 2 ? inner : outer;
-        const QPointF pt(c.x() + rad * std::cos(a), c.y() + rad * std::sin(a));
-        i ? star.lineTo(pt) : star.moveTo(pt);
-    }
-    star.closeSubpath();
+    const QPainterPath star = kit::starPath(c, outer, inner);
     QRadialGradient glow(c, outer);
     glow.setColorAt(0, QColor(0xff, 0xf1, 0x9a));
     glow.setColorAt(1, palette::kGold);

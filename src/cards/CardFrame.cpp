@@ -9,16 +9,6 @@
 
 namespace vuvudi {
 
-CardFrame::CardFrame(QWidget* parent, const QString& caption) : QWidget(parent), caption_(caption) {
-    setFont(vbFont("Arial", 14.25, true));
-}
-
-void CardFrame::setCaption(const QString& caption) {
-    if (caption == caption_) return;
-    caption_ = caption;
-    update();
-}
-
 void CardFrame::paintEvent(QPaintEvent*) {
     if (face_.size() != size()) face_ = artwork::previewCardFace(size());
     QPainter p(this);

@@ -1,25 +1,22 @@
 #pragma once
 
 #include <QImage>
-#include <QString>
-#include <QWidget>
+
+#include "cards/CaptionedFrame.h"
 
 namespace vuvudi {
 
 // A preview card's frame: a white card with its grid and a caption along the top.
 // The cells are labels of the window, placed on the frame.
-class CardFrame : public QWidget {
+class CardFrame : public CaptionedFrame {
     Q_OBJECT
 public:
-    CardFrame(QWidget* parent, const QString& caption);
-    const QString& caption() const { return caption_; }
-    void setCaption(const QString& caption);
+    using CaptionedFrame::CaptionedFrame;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString caption_;
     QImage face_;
 };
 

@@ -204,15 +204,10 @@ OlderCheckOutcome olderCheck(TrackerCard& card, std::string_view caption, std::s
     card.hideBanners();
     card.HideLineForZavarWins();
 
-    // LoadGeneratedCard
-    card.NumberList.clear();
-    if (file.status != CardFileRead::Status::Read) {
+    if (!loadGeneratedCard(card, file)) {
         outcome.message = file.message;
         return outcome;
     }
-    card.NumberList = file.items;
-    card.PutNumbersOnCard();
-    card.CheckForWinnerBanner();
     outcome.loaded = true;
 
     card.CardDemoCaption = std::string(TrackerCard::kDesignFrameCaption) + std::string(typed);

@@ -50,6 +50,15 @@ CardFileRead readTrackerCard(const ProgramFolder& folder, std::string_view typed
     return read;
 }
 
+bool loadGeneratedCard(TrackerCard& card, const CardFileRead& file) {
+    card.NumberList.clear();
+    if (file.status != CardFileRead::Status::Read) return false;
+    card.NumberList = file.items;
+    card.PutNumbersOnCard();
+    card.CheckForWinnerBanner();
+    return true;
+}
+
 CheckOutcome checkCard(TrackerCard& card, const BoardView& board, const CardFileRead& file) {
     CheckOutcome outcome;
     const CellSet preview = board.previewCells();
@@ -58,15 +67,10 @@ CheckOutcome checkCard(TrackerCard& card, const BoardView& board, const CardFile
     card.HideZavarLines();
     card.hideBanners();
 
-    // LoadGeneratedCard
-    card.NumberList.clear();
-    if (file.status != CardFileRead::Status::Read) {
+    if (!loadGeneratedCard(card, file)) {
         outcome.message = file.message;
         return outcome;
     }
-    card.NumberList = file.items;
-    card.PutNumbersOnCard();
-    card.CheckForWinnerBanner();
     // The older check names its card on the frame; this one leaves the frame unnamed,
     // so it never names an earlier card.
     card.CardDemoCaption = TrackerCard::kDesignFrameCaption;

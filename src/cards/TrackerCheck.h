@@ -36,6 +36,10 @@ struct CardFileRead {
 // the missing-card message, so nothing outside the folder is ever opened.
 CardFileRead readTrackerCard(const ProgramFolder& folder, std::string_view typed);
 
+// LoadGeneratedCard: puts a read card's numbers on the card and shows its winner
+// banner. The card is left empty, and false returned, when the file was not read.
+bool loadGeneratedCard(TrackerCard& card, const CardFileRead& file);
+
 // The missing-card message: "File <folder>/GeneratedCards/<typed>.txt does not exist".
 std::string missingCardMessage(const ProgramFolder& folder, std::string_view typed);
 

@@ -16,16 +16,6 @@ QRectF twips(double left, double top, double width, double height) {
 
 }  // namespace
 
-TrackerFrame::TrackerFrame(QWidget* parent, const QString& caption) : QWidget(parent), caption_(caption) {
-    setFont(vbFont("Arial", 14.25, true));
-}
-
-void TrackerFrame::setCaption(const QString& caption) {
-    if (caption == caption_) return;
-    caption_ = caption;
-    update();
-}
-
 void TrackerFrame::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);

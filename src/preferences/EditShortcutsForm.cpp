@@ -15,21 +15,16 @@ void EditShortcutsForm::Form_Load() {
     centreOnScreen();
 }
 
-void EditShortcutsForm::reloadTile(int command) {
-    loadTile(command, forms().get<Zavar75V3>().shortcuts.ShortCutTXT[command]);
+const std::string& EditShortcutsForm::boardKey(int command) {
+    return forms().get<Zavar75V3>().shortcuts.ShortCutTXT[command];
 }
 
-void EditShortcutsForm::Banner_Click(int command) {
-    // The picker may still hold a letter for another command that was never handed
-    // back: that command's tile shows its key again before the picker moves on.
-    if (ChooseKey* open = forms().find<ChooseKey>(); open && open->chosenCommand() >= 0)
-        reloadTile(open->chosenCommand());
-    ChooseKey& picker = forms().get<ChooseKey>();
-    picker.Show();
-    picker.BannerPic->copyPicture(*Banner[command]);
-    picker.ShortCutLetterIMG->copyPicture(*ShortCutIMG[command]);
-    picker.ShortCutChosenTXT = QString::number(command + 1);
-    CheckForKeysUsed();
+LetterPickerWindow* EditShortcutsForm::openPicker() {
+    return forms().find<ChooseKey>();
+}
+
+LetterPickerWindow& EditShortcutsForm::picker() {
+    return forms().get<ChooseKey>();
 }
 
 void EditShortcutsForm::CheckForKeysUsed() {

@@ -14,15 +14,13 @@ public:
     explicit EditShortcutsForm(Services& services);
 
     void Form_Load() override;
-    // Banner1_Click .. Banner8_Click, command 0..7.
-    void Banner_Click(int command);
     // Hides in the picker the tile of every letter a command holds.
-    void CheckForKeysUsed();
-    // Shows command n's tile from the key the board holds now.
-    void reloadTile(int command);
+    void CheckForKeysUsed() override;
 
 protected:
-    void bannerClicked(int command) override { Banner_Click(command); }
+    const std::string& boardKey(int command) override;
+    LetterPickerWindow* openPicker() override;
+    LetterPickerWindow& picker() override;
 };
 
 }  // namespace vuvudi

@@ -16,21 +16,16 @@ void EditShortcutsForm90::Form_Load() {
     centreOnScreen();
 }
 
-void EditShortcutsForm90::reloadTile(int command) {
-    loadTile(command, forms().get<Zavar90>().shortcuts.ShortCutTXT[command]);
+const std::string& EditShortcutsForm90::boardKey(int command) {
+    return forms().get<Zavar90>().shortcuts.ShortCutTXT[command];
 }
 
-void EditShortcutsForm90::Banner_Click(int command) {
-    // A letter given but never handed back: that command's tile shows its key again
-    // before the picker moves on.
-    if (ChooseKey90* open = forms().find<ChooseKey90>(); open && open->chosenCommand() >= 0)
-        reloadTile(open->chosenCommand());
-    ChooseKey90& picker = forms().get<ChooseKey90>();
-    picker.Show();
-    picker.BannerPic->copyPicture(*Banner[command]);
-    picker.ShortCutLetterIMG->copyPicture(*ShortCutIMG[command]);
-    picker.ShortCutChosenTXT = QString::number(command + 1);
-    CheckForKeysUsed();
+LetterPickerWindow* EditShortcutsForm90::openPicker() {
+    return forms().find<ChooseKey90>();
+}
+
+LetterPickerWindow& EditShortcutsForm90::picker() {
+    return forms().get<ChooseKey90>();
 }
 
 void EditShortcutsForm90::CheckForKeysUsed() {

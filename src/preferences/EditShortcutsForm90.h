@@ -13,17 +13,15 @@ public:
     explicit EditShortcutsForm90(Services& services);
 
     void Form_Load() override;
-    // Banner1_Click .. Banner8_Click, command 0..7.
-    void Banner_Click(int command);
     // Hides in the picker the letters the board's six commands hold, and those the
     // 75-number board's card check and options keys hold in their files: the files are
     // shared, so such a letter would end up on two commands there.
-    void CheckForKeysUsed();
-    // Shows command n's tile from the key the board holds now.
-    void reloadTile(int command);
+    void CheckForKeysUsed() override;
 
 protected:
-    void bannerClicked(int command) override { Banner_Click(command); }
+    const std::string& boardKey(int command) override;
+    LetterPickerWindow* openPicker() override;
+    LetterPickerWindow& picker() override;
 };
 
 }  // namespace vuvudi

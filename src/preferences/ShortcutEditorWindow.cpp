@@ -5,6 +5,7 @@
 #include "artwork/PreferencesArt.h"
 #include "platform/widgets/ControlBuilders.h"
 #include "platform/widgets/Services.h"
+#include "preferences/LetterPickerWindow.h"
 #include "vuvudi75/ShortcutKeys.h"
 
 namespace vuvudi {
@@ -47,7 +48,7 @@ ShortcutEditorWindow::ShortcutEditorWindow(Services& services, const char* formN
             makeImage(this, at.x() + 3960, at.y(), 885, 735, "BlankKeyTile", artwork::blankKeyTile);
         Banner[n]->hide();
         ShortCutIMG[n]->hide();
-        connect(Banner[n], &PictureBox::clicked, this, [this, n] { bannerClicked(n); });
+        connect(Banner[n], &PictureBox::clicked, this, [this, n] { Banner_Click(n); });
     }
     for (const int n : commands) {
         Banner[n]->show();
@@ -61,6 +62,23 @@ ShortcutEditorWindow::ShortcutEditorWindow(Services& services, const char* formN
 void ShortcutEditorWindow::loadTile(int command, const std::string& key) {
     if (const auto file = ShortcutKeys::keyTile(services_.folder, key))
         ShortCutIMG[command]->loadPicture(*file);
+}
+
+void ShortcutEditorWindow::reloadTile(int command) {
+    loadTile(command, boardKey(command));
+}
+
+void ShortcutEditorWindow::Banner_Click(int command) {
+    // The picker may still hold a letter for another command that was never handed
+    // back: that command's tile shows its key again before the picker moves on.
+    if (LetterPickerWindow* open = openPicker(); open && open->chosenCommand() >= 0)
+        reloadTile(open->chosenCommand());
+    LetterPickerWindow& chooser = picker();
+    chooser.Show();
+    chooser.BannerPic->copyPicture(*Banner[command]);
+    chooser.ShortCutLetterIMG->copyPicture(*ShortCutIMG[command]);
+    chooser.ShortCutChosenTXT = QString::number(command + 1);
+    CheckForKeysUsed();
 }
 
 void ShortcutEditorWindow::paintEvent(QPaintEvent*) {

@@ -55,7 +55,7 @@ void Zavar90::ResetGame_Click() {
 void Zavar90::ResetEverythingButton_Click() {
     ResetGame_Click();
     setPattern(Pattern90::None);
-    autoCaller.CountdownTimelbl = "9";
+    autoCaller.CountdownTimelbl.assign(1, '9');  // one char: gcc 12 misreads the const char* copy
     TurnAutoVuvudiOFFButton_Click();
     AdjustAutoVuvudiSpeedSlider();
     ShowNumUnCall_Click();

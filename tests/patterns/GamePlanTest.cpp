@@ -25,8 +25,8 @@ class GamePlanTest : public ::testing::Test {
 protected:
     GamePlan plan(std::string name, std::string marker = "Label1", std::string next = "None",
                   std::string selection = "") {
-        return GamePlan::forName({std::move(name), std::move(selection), std::move(marker), std::move(next)},
-                                 folder);
+        return GamePlan::forName(
+            {std::move(name), std::move(selection), std::move(marker), std::move(next), {}}, folder);
     }
     void writePattern(const std::string& name, const std::string& content) {
         temp.write("CustomGames/" + name + ".txt", content);

@@ -29,9 +29,10 @@ struct AutoCaller : ::testing::Test {
         // pictures of a pair, the ON picture on top
         EXPECT_EQ(Form::shown(b.TurnAutoVuvudiONButton), !on);
         EXPECT_EQ(Form::shown(b.TurnAutoVuvudiONButtonBIGNUMBER), !on);
-        if (on)
+        if (on) {
             EXPECT_TRUE(Form::shown(b.TurnAutoVuvudiOFFButton) &&
                         Form::shown(b.TurnAutoVuvudiOFFButtonBIGNUMBER));
+        }
         EXPECT_EQ(Form::shown(b.AutoVuvudiTimeBanner), on);
         return on;
     }

@@ -161,8 +161,11 @@ TEST(BoardExit, AFileThatCannotBeWrittenLeavesTheOthersAndTheBoardStillCloses) {
     std::filesystem::create_directories(t.installed.path() / blocked / "in-the-way");
     b.ExitButton_Click();
     test::processEvents();
-    for (const auto& [name, content] : kExitFiles)
-        if (name != blocked) EXPECT_EQ(t.files().read(name), content) << name;
+    for (const auto& [name, content] : kExitFiles) {
+        if (name != blocked) {
+            EXPECT_EQ(t.files().read(name), content) << name;
+        }
+    }
     EXPECT_EQ(t.forms().find<Zavar75V3>(), nullptr);
     EXPECT_TRUE(Form::shown(&t.forms().get<Welcome>()));
 }
