@@ -7,6 +7,7 @@
 #include "platform/widgets/ControlBuilders.h"
 #include "platform/widgets/Forms.h"
 #include "vuvudi90/PrintPattern90.h"
+#include "vuvudi90/PatternBanners90.h"
 #include "vuvudi90/Zavar90.h"
 
 namespace vuvudi {
@@ -49,17 +50,7 @@ ChooseGame90::ChooseGame90(Services& services) : Form(services, kFormName) {
 }
 
 Image* ChooseGame90::patternBanner(Pattern90 p) const {
-    switch (p) {
-        case Pattern90::OneLine:
-            return OneLineAnywayPatternBanner;
-        case Pattern90::TwoLines:
-            return TwoLinesAnywayPatternBanner;
-        case Pattern90::FullHouse:
-            return FullHousePatternBanner;
-        case Pattern90::None:
-            break;
-    }
-    return NoPatternBanner;
+    return patternBannerOf(*this, p);
 }
 
 void ChooseGame90::choose(Pattern90 chosen) {

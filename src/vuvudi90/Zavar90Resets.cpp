@@ -1,20 +1,11 @@
 // New game, full reset, and the pattern banner with its red bars.
+#include "vuvudi90/PatternBanners90.h"
 #include "vuvudi90/Zavar90.h"
 
 namespace vuvudi {
 
 Image* Zavar90::patternBanner(Pattern90 p) const {
-    switch (p) {
-        case Pattern90::OneLine:
-            return OneLineAnywayPatternBanner;
-        case Pattern90::TwoLines:
-            return TwoLinesAnywayPatternBanner;
-        case Pattern90::FullHouse:
-            return FullHousePatternBanner;
-        case Pattern90::None:
-            break;
-    }
-    return NoPatternBanner;
+    return patternBannerOf(*this, p);
 }
 
 Pattern90 Zavar90::pattern() const {
