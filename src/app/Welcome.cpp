@@ -23,11 +23,8 @@ Welcome::Welcome(Services& services) : Form(services, kFormName) {
     setFocusPolicy(Qt::StrongFocus);
 
     // Pictures made by the program folder writer, or drawn here when they cannot be used.
-    const double ratio = devicePixelRatioF();
-    const auto picture = [this, ratio](const QString& name) {
-        return [this, ratio, name](QSize size) {
-            return artwork::welcomePicture(services_.folder, name, size, ratio);
-        };
+    const auto picture = [this](const QString& name) {
+        return [this, name](QSize size) { return startPicture(name, size); };
     };
 
     GameOptions = new PictureBox(this);
@@ -45,10 +42,9 @@ Welcome::Welcome(Services& services) : Form(services, kFormName) {
                                     "Choose75");
     Choose75NumberZavar->setCursor(Qt::PointingHandCursor);
 
+    // Its picture is read when it is first shown.
     Choose90NumberZavarButton = new Image(GameOptions);
     placeTwips(Choose90NumberZavarButton, 360, 1320, 10215, 2640);
-    Choose90NumberZavarButton->setArtwork(
-        QPixmap::fromImage(picture("Choose90")(Choose90NumberZavarButton->size())), "Choose90");
     Choose90NumberZavarButton->setCursor(Qt::PointingHandCursor);
 
     StartZavarButton =
@@ -85,7 +81,11 @@ void Welcome::Form_Load() {
     SwitchGameButton_Click();
     centreOnScreen();
     // Ready before the window is shown, so it appears whole.
-    background_ = artwork::welcomePicture(services_.folder, "Background", size(), devicePixelRatioF());
+    background_ = startPicture("Background", size());
+}
+
+QImage Welcome::startPicture(const QString& name, QSize size) {
+    return artwork::welcomePicture(services_.folder, name, size, devicePixelRatioF(), &pictureMemory_);
 }
 
 void Welcome::SwitchGameButton_Click() { ChoosebingoGame(); }
@@ -97,6 +97,9 @@ void Welcome::ChoosebingoGame() {
         Choose75NumberZavar->show();
         Choose90NumberZavarButton->hide();
     } else if (BingGameLBL == "90Zavar") {
+        if (Choose90NumberZavarButton->pixmap().isNull())
+            Choose90NumberZavarButton->setArtwork(
+                QPixmap::fromImage(startPicture("Choose90", Choose90NumberZavarButton->size())), "Choose90");
         Choose90NumberZavarButton->show();
         Choose75NumberZavar->hide();
     }
@@ -151,6 +154,27 @@ void Welcome::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space: StartZavarButton_Click(); return;
     default: Form::keyPressEvent(event);
     }
+}
+
+// The first time, the window is put on the screen before its controls are shown, and
+// they are shown before anything is painted, so it still appears whole. The first
+// control shown wakes the accessibility layer, which looks for the desktop's session
+// bus and may wait on it for as long as the rest of the start-up takes; woken by the
+// window itself once it is on the screen, it no longer holds the window back.
+void Welcome::setVisible(bool visible) {
+    if (!visible || everShown_) {
+        Form::setVisible(visible);
+        return;
+    }
+    everShown_ = true;
+    QWidgetList controls;
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control->isVisibleTo(this)) {
+            controls << control;
+            control->hide();
+        }
+    Form::setVisible(true);
+    for (QWidget* control : controls) control->show();
 }
 
 void Welcome::paintEvent(QPaintEvent*) {

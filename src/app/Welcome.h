@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "artwork/WelcomePictures.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Form.h"
 
@@ -44,13 +45,21 @@ public:
     Image* PrintZavarPatternButton;
     Image* Exit;
 
+    void setVisible(bool visible) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // A picture of the window: pre-made, or drawn when the file cannot be used.
+    QImage startPicture(const QString& name, QSize size);
+
+    // The pictures read as the window opens lie together in one block.
+    artwork::PictureMemory pictureMemory_{artwork::welcomePictureBytes({"Choose90"})};
     QImage background_;
     bool exiting_ = false;
+    bool everShown_ = false;
 };
 
 }  // namespace vuvudi

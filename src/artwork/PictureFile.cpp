@@ -74,6 +74,8 @@ bool readAt(int fd, std::uint8_t* into, std::size_t size, std::size_t offset) {
 }
 
 constexpr std::size_t kBandBytes = 64 * 1024;
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+constexpr std::size_t kRowAlignment = 64;
 
 // Makes the pages of a fresh picture at once: touching them one at a time as the
 // file is read costs more than the reading. Memory used before is left alone.
@@ -85,14 +87,15 @@ void prefault(std::uint8_t* pixels, std::size_t length) {
 }
 
 // Reads the pixels straight from the file into the picture's memory.
-QImage readBitmap32From(int fd, std::size_t fileSize, bool premultiplied) {
+QImage readBitmap32From(int fd, std::size_t fileSize, bool premultiplied, PictureMemory* memory) {
     std::uint8_t head[1024];
     const std::size_t headSize = std::min(sizeof head, fileSize);
     if (!readAt(fd, head, headSize, 0)) return {};
     const auto layout = bitmap32Layout(std::span<const std::uint8_t>(head, headSize), fileSize);
     if (!layout || (layout->alpha && !premultiplied)) return {};
-    QImage image(layout->width, layout->height,
-                 layout->alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    const auto format = layout->alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    QImage image = memory ? memory->take(layout->width, layout->height, format)
+                          : QImage(layout->width, layout->height, format);
     if (image.isNull() || static_cast<std::size_t>(image.bytesPerLine()) != layout->stride) return {};
     std::uint8_t* pixels = image.bits();
     const std::size_t length = layout->stride * static_cast<std::size_t>(layout->height);
@@ -126,12 +129,12 @@ QImage readBitmap32From(int fd, std::size_t fileSize, bool premultiplied) {
 // The picture of an open file: copied when it is a 32-bit BMP, decoded otherwise. Only
 // the program's own pre-made pictures (`decode` false) keep a premultiplied alpha; any
 // other file with an alpha channel is decoded as other programs write it.
-QImage readOpenFile(int fd, bool decode) {
+QImage readOpenFile(int fd, bool decode, PictureMemory* memory) {
     struct stat info {};
     constexpr off_t kLimit = 200 + off_t{4} * kBitmap32MaxSide * kBitmap32MaxSide;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kLimit) return {};
     const auto size = static_cast<std::size_t>(info.st_size);
-    QImage image = readBitmap32From(fd, size, !decode);
+    QImage image = readBitmap32From(fd, size, !decode, memory);
     if (!image.isNull() || !decode) return image;
     auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(size);
     if (!readAt(fd, bytes.get(), size, 0)) return {};
@@ -139,19 +142,65 @@ QImage readOpenFile(int fd, bool decode) {
     return image;
 }
 
-QImage readFileAt(const std::filesystem::path& file, bool decode) {
+QImage readFileAt(const std::filesystem::path& file, bool decode, PictureMemory* memory = nullptr) {
     if (file.empty()) return {};
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return {};
-    QImage image = readOpenFile(fd, decode);
+    QImage image = readOpenFile(fd, decode, memory);
     ::close(fd);
     return image;
 }
 
 }  // namespace
 
-QImage readBitmap32(const std::filesystem::path& file) {
-    return readFileAt(file, false);
+struct PictureMemory::Block {
+    void* mapping = MAP_FAILED;
+    std::size_t mappingLength = 0;
+    std::uint8_t* start = nullptr;
+    std::size_t size = 0;
+
+    explicit Block(std::size_t bytes) {
+        size = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+        mappingLength = size + kLargePage;  // room to start on a large page
+        mapping = ::mmap(nullptr, mappingLength, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapping == MAP_FAILED) {
+            size = 0;
+            return;
+        }
+        const auto at = (reinterpret_cast<std::uintptr_t>(mapping) + kLargePage - 1) & ~(kLargePage - 1);
+        start = reinterpret_cast<std::uint8_t*>(at);
+        // Only advice: without large pages the block works the same, in small ones.
+        ::madvise(start, size, MADV_HUGEPAGE);
+    }
+    ~Block() {
+        if (mapping != MAP_FAILED) ::munmap(mapping, mappingLength);
+    }
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
+};
+
+PictureMemory::PictureMemory(std::size_t bytes) : block_(std::make_shared<Block>(bytes)) {}
+
+std::size_t PictureMemory::bytesFor(int width, int height) {
+    const std::size_t bytes = std::size_t{4} * static_cast<std::size_t>(std::max(width, 0)) *
+                              static_cast<std::size_t>(std::max(height, 0));
+    return (bytes + kRowAlignment - 1) / kRowAlignment * kRowAlignment;
+}
+
+QImage PictureMemory::take(int width, int height, QImage::Format format) {
+    const std::size_t bytes = bytesFor(width, height);
+    if (width <= 0 || height <= 0 || bytes > block_->size - used_) return QImage(width, height, format);
+    std::uint8_t* pixels = block_->start + used_;
+    used_ += bytes;
+    // Each picture, and each copy Qt shares with it, holds the block.
+    auto* holder = new std::shared_ptr<Block>(block_);
+    return QImage(
+        pixels, width, height, static_cast<qsizetype>(width) * 4, format,
+        [](void* held) { delete static_cast<std::shared_ptr<Block>*>(held); }, holder);
+}
+
+QImage readBitmap32(const std::filesystem::path& file, PictureMemory* memory) {
+    return readFileAt(file, false, memory);
 }
 
 QImage readPicture(const std::filesystem::path& file) {

@@ -42,15 +42,24 @@ QString welcomePicturePath(const QString& name) {
     return "\\ResourceFiles\\StartWindow\\" + name + ".bmp";
 }
 
-QImage premadePicture(const std::filesystem::path& file, QSize size, double pixelRatio) {
+std::size_t welcomePictureBytes(const QStringList& later) {
+    std::size_t bytes = 0;
+    for (const WindowPicture& picture : welcomePictures())
+        if (!later.contains(picture.name))
+            bytes += PictureMemory::bytesFor(picture.size.width(), picture.size.height());
+    return bytes;
+}
+
+QImage premadePicture(const std::filesystem::path& file, QSize size, double pixelRatio, PictureMemory* memory) {
     if (pixelRatio != 1.0) return {};
-    QImage image = readBitmap32(file);
+    QImage image = readBitmap32(file, memory);
     return image.size() == size ? image : QImage();
 }
 
-QImage welcomePicture(const ProgramFolder& folder, const QString& name, QSize size, double pixelRatio) {
+QImage welcomePicture(const ProgramFolder& folder, const QString& name, QSize size, double pixelRatio,
+                      PictureMemory* memory) {
     QImage image =
-        premadePicture(folder.path(welcomePicturePath(name).toStdString()), size, pixelRatio);
+        premadePicture(folder.path(welcomePicturePath(name).toStdString()), size, pixelRatio, memory);
     if (!image.isNull()) return image;
     for (const WindowPicture& picture : welcomePictures())
         if (picture.name == name) return picture.draw(size);

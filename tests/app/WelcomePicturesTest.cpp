@@ -51,6 +51,34 @@ TEST(WelcomePictures, StartWindowLooksTheSameWithAndWithoutThePictureFiles) {
     EXPECT_EQ(withFiles, withoutFiles);
 }
 
+// Pictures read together share one block of memory: each is the picture read alone, one
+// the block has no room for gets its own memory, and all stay whole, also as pixmaps,
+// after the block's owner is gone.
+TEST(WelcomePictures, PicturesReadIntoOneBlockAreThePicturesReadAlone) {
+    test::TestServices t;
+    std::vector<std::pair<QString, QImage>> alone;
+    std::vector<QImage> together;
+    std::vector<QPixmap> shown;
+    {
+        artwork::PictureMemory memory(1);  // one large page: the background and little more
+        for (const QString name : {"Background", "Start", "Panel", "Exit"}) {
+            const QSize size = drawn(name).size();
+            alone.emplace_back(name, artwork::premadePicture(startPictureFile(t, name), size, 1.0));
+            together.push_back(artwork::premadePicture(startPictureFile(t, name), size, 1.0, &memory));
+            shown.push_back(QPixmap::fromImage(artwork::premadePicture(startPictureFile(t, name), size, 1.0, &memory)));
+        }
+        // The background and the first copy of the start button lie one after the other.
+        EXPECT_EQ(together[1].constBits() - together[0].constBits(),
+                  static_cast<qsizetype>(artwork::PictureMemory::bytesFor(together[0].width(), together[0].height())));
+    }
+    for (std::size_t i = 0; i < alone.size(); ++i) {
+        const auto& [name, picture] = alone[i];
+        ASSERT_FALSE(picture.isNull()) << name.toStdString();
+        EXPECT_EQ(together[i], picture) << name.toStdString();
+        EXPECT_EQ(shown[i].toImage(), picture) << name.toStdString();
+    }
+}
+
 // A file that cannot be used as it is leaves the picture to the drawing.
 TEST(WelcomePictures, WrongOrTruncatedFilesAreDrawnInstead) {
     test::TestServices t;

@@ -27,6 +27,27 @@ TEST(Welcome, StartsOnThe75ChoiceAndRotatesWithoutEnd) {
     EXPECT_EQ(w.height(), Form::px(9750));
 }
 
+// The first showing puts the window up before its controls; every control that was to
+// be seen is shown with it, each time, and the 90-number choice gets its picture when
+// it is first shown.
+TEST(Welcome, EveryShowingShowsTheChosenControls) {
+    test::TestServices t;
+    Welcome& w = t.forms().get<Welcome>();
+    const QImage unshown = w.grab().toImage();
+    for (int showing = 1; showing <= 2; ++showing) {
+        w.Show();
+        for (QWidget* control : std::initializer_list<QWidget*>{w.GameOptions, w.GameHeader, w.Choose75NumberZavar,
+                                                                w.StartZavarButton, w.SwitchGameButton,
+                                                                w.PrintZavarPatternButton, w.Exit})
+            EXPECT_TRUE(control->isVisible()) << showing << ' ' << control->objectName().toStdString();
+        EXPECT_FALSE(w.Choose90NumberZavarButton->isVisible()) << showing;
+        EXPECT_EQ(w.grab().toImage(), unshown) << showing;
+        w.hide();
+    }
+    w.SwitchGameButton_Click();
+    EXPECT_FALSE(w.Choose90NumberZavarButton->pixmap().isNull());
+}
+
 TEST(Welcome, ExitClosesEveryWindowAndEndsTheProgramWithoutWritingFiles) {
     test::TestServices t;
     int ended = 0;
