@@ -29,17 +29,15 @@ Welcome::Welcome(Services& services) : Form(services, kFormName) {
 
     GameOptions = new PictureBox(this);
     placeTwips(GameOptions, 240, 1440, 10900, 5380);
-    GameOptions->setArtwork(QPixmap::fromImage(picture("Panel")(GameOptions->size())), "WelcomePanel");
+    GameOptions->setArtwork(QPixmap::fromImage(startPicture("Panel", GameOptions->size())), "WelcomePanel");
 
     GameHeader = new Image(GameOptions);
     placeTwips(GameHeader, 360, 120, 10215, 1080);
-    GameHeader->setArtwork(QPixmap::fromImage(picture("ChooseYourGame")(GameHeader->size())),
-                           "ChooseYourGame");
+    setStartPicture(GameHeader, "ChooseYourGame");
 
     Choose75NumberZavar = new Image(GameOptions);
     placeTwips(Choose75NumberZavar, 360, 1320, 10215, 2640);
-    Choose75NumberZavar->setArtwork(QPixmap::fromImage(picture("Choose75")(Choose75NumberZavar->size())),
-                                    "Choose75");
+    setStartPicture(Choose75NumberZavar, "Choose75");
     Choose75NumberZavar->setCursor(Qt::PointingHandCursor);
 
     // Its picture is read when it is first shown.
@@ -88,6 +86,10 @@ QImage Welcome::startPicture(const QString& name, QSize size) {
     return artwork::welcomePicture(services_.folder, name, size, devicePixelRatioF(), &pictureMemory_);
 }
 
+void Welcome::setStartPicture(Image* image, const QString& name) {
+    image->setArtwork(QPixmap::fromImage(startPicture(name, image->size())), name);
+}
+
 void Welcome::SwitchGameButton_Click() { ChoosebingoGame(); }
 
 void Welcome::ChoosebingoGame() {
@@ -97,9 +99,7 @@ void Welcome::ChoosebingoGame() {
         Choose75NumberZavar->show();
         Choose90NumberZavarButton->hide();
     } else if (BingGameLBL == "90Zavar") {
-        if (Choose90NumberZavarButton->pixmap().isNull())
-            Choose90NumberZavarButton->setArtwork(
-                QPixmap::fromImage(startPicture("Choose90", Choose90NumberZavarButton->size())), "Choose90");
+        if (Choose90NumberZavarButton->pixmap().isNull()) setStartPicture(Choose90NumberZavarButton, "Choose90");
         Choose90NumberZavarButton->show();
         Choose75NumberZavar->hide();
     }

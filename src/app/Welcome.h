@@ -54,6 +54,8 @@ protected:
 private:
     // A picture of the window: pre-made, or drawn when the file cannot be used.
     QImage startPicture(const QString& name, QSize size);
+    // Gives `image` the start picture `name` at its own size.
+    void setStartPicture(Image* image, const QString& name);
 
     // The pictures read as the window opens lie together in one block.
     artwork::PictureMemory pictureMemory_{artwork::welcomePictureBytes({"Choose90"})};
