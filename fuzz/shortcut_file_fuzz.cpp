@@ -6,7 +6,7 @@
 
 #include "FuzzCheck.h"
 #include "platform/ProgramFolder.h"
-#include "vuvudi75/ShortcutKeys.h"
+#include "boards/ShortcutKeys.h"
 
 using vuvudi::ProgramFolder;
 using vuvudi::ShortcutKeys;

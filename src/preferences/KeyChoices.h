@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/ProgramFolder.h"
-#include "vuvudi75/ShortcutKeys.h"
+#include "boards/ShortcutKeys.h"
 
 namespace vuvudi {
 

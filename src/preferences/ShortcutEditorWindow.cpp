@@ -6,7 +6,7 @@
 #include "platform/widgets/ControlBuilders.h"
 #include "platform/widgets/Services.h"
 #include "preferences/LetterPickerWindow.h"
-#include "vuvudi75/ShortcutKeys.h"
+#include "boards/ShortcutKeys.h"
 
 namespace vuvudi {
 

@@ -10,7 +10,7 @@
 #include "platform/widgets/Form.h"
 #include "vuvudi75/BoardSettings.h"
 #include "vuvudi75/DrawState.h"
-#include "vuvudi75/ShortcutKeys.h"
+#include "boards/ShortcutKeys.h"
 
 namespace vuvudi {
 

@@ -8,7 +8,7 @@
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Services.h"
 #include "vuvudi90/ChooseGame90.h"
-#include "vuvudi90/Resizer.h"
+#include "platform/widgets/Resizer.h"
 
 namespace vuvudi {
 

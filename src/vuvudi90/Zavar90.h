@@ -5,7 +5,7 @@
 
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Form.h"
-#include "vuvudi75/ShortcutKeys.h"
+#include "boards/ShortcutKeys.h"
 #include "vuvudi90/AutoCaller90.h"
 #include "vuvudi90/DrawState90.h"
 #include "vuvudi90/Pattern90.h"

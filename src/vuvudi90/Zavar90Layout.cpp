@@ -8,7 +8,7 @@
 #include "artwork/InstalledArt.h"
 #include "artwork/WindowArt.h"
 #include "platform/widgets/ControlBuilders.h"
-#include "vuvudi90/Resizer.h"
+#include "platform/widgets/Resizer.h"
 #include "vuvudi90/Zavar90.h"
 
 namespace vuvudi {

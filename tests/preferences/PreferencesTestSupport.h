@@ -3,7 +3,7 @@
 #include <string>
 
 #include "support/WindowSupport.h"
-#include "vuvudi75/ShortcutKeys.h"
+#include "boards/ShortcutKeys.h"
 
 namespace vuvudi::test {
 

@@ -24,7 +24,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/TextFiles.h"
 #include "support/LogicSupport.h"
-#include "vuvudi75/ShortcutKeys.h"
+#include "boards/ShortcutKeys.h"
 
 namespace vuvudi {
 namespace {

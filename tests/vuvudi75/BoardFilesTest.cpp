@@ -4,7 +4,7 @@
 
 #include "support/LogicSupport.h"
 #include "vuvudi75/BoardSettings.h"
-#include "vuvudi75/ShortcutKeys.h"
+#include "boards/ShortcutKeys.h"
 
 namespace vuvudi {
 namespace {

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/Welcome.h"
-#include "vuvudi75/ShortcutKeys.h"
+#include "boards/ShortcutKeys.h"
 #include "vuvudi90/Board90Support.h"
 #include "vuvudi90/PrintPattern90.h"
 

@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 
 #include "vuvudi90/Board90Support.h"
-#include "vuvudi90/Resizer.h"
+#include "platform/widgets/Resizer.h"
 
 namespace vuvudi {
 namespace {

@@ -1,4 +1,4 @@
-#include "vuvudi75/ShortcutKeys.h"
+#include "boards/ShortcutKeys.h"
 
 #include "platform/TextFiles.h"
 

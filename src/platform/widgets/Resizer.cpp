@@ -1,4 +1,4 @@
-#include "vuvudi90/Resizer.h"
+#include "platform/widgets/Resizer.h"
 
 #include <QEvent>
 #include <algorithm>
