@@ -1,6 +1,7 @@
 #include "artwork/PictureSets.h"
 
 #include "artwork/InstalledArt.h"
+#include "patterns/PatternCatalogue.h"
 #include "platform/BallLabel.h"
 
 namespace vuvudi::artwork {
@@ -26,35 +27,6 @@ void addNumbers(const Adder& add, const QString& folder, int from, int to, Twips
     for (int n = from; n <= to; ++n)
         add(folder + QString::number(n) + ".bmp", size, [draw, n](QSize s) { return draw(n, s); });
 }
-
-struct Title {
-    const char* file;
-    const char* words;
-};
-
-// The title pictures of the built-in patterns, with the words each shows.
-constexpr Title kPatternTitles[] = {
-    {"NoPattern", "No Pattern"},
-    {"OneLine", "One Line Anyway"},
-    {"TwoLines", "Two Lines Anyway"},
-    {"BigX", "Big X"},
-    {"FourCorners", "Four Corners"},
-    {"FullCard", "Full Card"},
-    {"BigT", "Big T"},
-    {"SmallT", "Small T"},
-    {"BigZ", "Big Z"},
-    {"BigI", "Big I"},
-    {"BoatAnchor", "Boat Anchor"},
-    {"SmallDiamond", "Small Diamond"},
-    {"BigDiamond", "Big Diamond"},
-    {"Kite", "Flying Kite"},
-    {"PitchFork", "Pitch Fork / Three Candles"},
-    {"PalmTree", "Palm Tree"},
-    {"Arrow", "Arrow"},
-    {"CheckeredBoard", "Checkered Board"},
-    {"AllAroundTheFree", "All Around The Free"},
-    {"PictureFrame", "Picture Frame"},
-};
 
 struct Language {
     const char* code;
@@ -95,12 +67,12 @@ std::vector<InstalledPicture> installedPictures() {
     addNumbers(add, "\\AutoVuvudiNumbers75\\", 0, 20, sizes::kCountdown, countdownPicture);
     addNumbers(add, "\\ResourceFiles\\AutoCallHorizontalSpeeds\\", 2, 20, sizes::kSpeed, speedPicture);
 
-    for (const Title& title : kPatternTitles) {
-        const QString words = QString::fromUtf8(title.words);
-        add(QString("\\GamePatternTitles\\%1.bmp").arg(title.file), sizes::kPatternTitle,
+    for (const BuiltInPattern& row : PatternCatalogue::all()) {
+        const QString words = QString::fromUtf8(row.titleWords.data(), row.titleWords.size());
+        add(QString::fromStdString(PatternCatalogue::titlePicturePath(row)), sizes::kPatternTitle,
             [words](QSize s) { return patternTitlePicture(words, s); });
     }
-    add("\\GamePatternTitles\\Custom.bmp", sizes::kPatternTitle,
+    add(QString::fromUtf8(kCustomTitlePicture.data(), kCustomTitlePicture.size()), sizes::kPatternTitle,
         [](QSize s) { return customTitlePicture(s); });
 
     for (char c = 'A'; c <= 'Z'; ++c) {

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <vector>
 
 #include "artwork/Artwork.h"
@@ -12,11 +13,11 @@
 #include "cards/MaxNumExceedWarn.h"
 #include "cards/PreviewCardLayout.h"
 #include "custom/CustomGame.h"
+#include "patterns/PatternCatalogue.h"
 #include "platform/TextFiles.h"
 #include "platform/widgets/ControlBuilders.h"
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Services.h"
-#include "printing/PrintShading.h"
 #include "printing/ZavarPrintOptions.h"
 
 namespace vuvudi {
@@ -48,30 +49,6 @@ QString nativePath(const std::filesystem::path& file) {
 
 }  // namespace
 
-const QStringList& PrintPatternV5::builtInGameNames() {
-    static const QStringList names = {"No Pattern Game",
-                                      "Big X Game",
-                                      "4 Corners Game",
-                                      "One Line Anyway Game",
-                                      "Two Lines Anyway Game",
-                                      "Full Card Game",
-                                      "Big T Game",
-                                      "Small t Game",
-                                      "Big Z Game",
-                                      "Big I Game",
-                                      "Boat Anchor Game",
-                                      "Small Diamond Game",
-                                      "Big Diamond Game",
-                                      "Flying Kite Game",
-                                      "Three Candles / Pitch Fork Game",
-                                      "Palm Tree Game",
-                                      "Arrow Game",
-                                      "Checkered Board Game",
-                                      "All Around The Free",
-                                      "Picture Frame Game"};
-    return names;
-}
-
 PrintPatternV5::PrintPatternV5(Services& services)
     : Form(services, kFormName), generator_(services.folder, services.random) {
     setWindowTitle("Card Generator  - Card Printer - 75 Number Version");
@@ -89,10 +66,10 @@ PrintPatternV5::PrintPatternV5(Services& services)
     for (int i = 0; i < 20; ++i) {
         PatternLabel[i] = new Image(this);
         placeTwips(PatternLabel[i], 200, 120, 2865, 780);
+        const std::string_view words = PatternCatalogue::byBanner(i)->bannerWords;
         PatternLabel[i]->setArtwork(
-            QPixmap::fromImage(artwork::gameTitleBanner(
-                QString::fromUtf8(PrintShading::bannerTitle(i).data(), PrintShading::bannerTitle(i).size()),
-                PatternLabel[i]->size())),
+            QPixmap::fromImage(artwork::gameTitleBanner(QString::fromUtf8(words.data(), words.size()),
+                                                        PatternLabel[i]->size())),
             "GameTitle" + QString::number(i));
         PatternLabel[i]->hide();
     }
@@ -212,7 +189,8 @@ void PrintPatternV5::Form_Load() {
     {
         const QSignalBlocker block(GameList);
         GameList->clear();
-        for (const QString& name : builtInGameNames()) GameList->addItemText(name);
+        for (const BuiltInPattern& row : PatternCatalogue::all())
+            GameList->addItemText(QString::fromUtf8(row.gameName.data(), row.gameName.size()));
         // The saved custom patterns, one a line; a missing list adds none.
         const auto saved = WholeFileReader::read(services_.folder.path("\\CustomGames\\GameList.txt"),
                                                  WholeFileReader::LastPiece::Drop);

@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QString>
-#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -73,9 +72,6 @@ public:
     // has been told why).
     bool PRINTCARDSNOW();
     void TransferTheCardsSmallToBIG();
-
-    // The twenty built-in games, in the order of the game list.
-    static const QStringList& builtInGameNames();
 
     // The cell of preview card `card` (1..6), column 0..4 (B..O), row 0 (header
     // letter) or 1..5; the centre is the card's "Free" label.

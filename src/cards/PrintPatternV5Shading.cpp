@@ -3,6 +3,7 @@
 // outside the game's pattern blocked in the shade.
 
 #include "cards/PrintPatternV5.h"
+#include "patterns/PatternCatalogue.h"
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Services.h"
 #include "printing/PrintShading.h"
@@ -32,7 +33,7 @@ void PrintPatternV5::CheckGameList() {
     CustomGameNameLBL = NameGameLabel->caption();
     HideGameLabels();
     ResetCustomGamePatternGrid();
-    if (PrintShading::forGame(CustomGameNameLBL.toStdString())) {
+    if (PatternCatalogue::byName(CustomGameNameLBL.toStdString())) {
         CheckGameName();
         CustomLBLBack->hide();
         return;
@@ -55,11 +56,11 @@ void PrintPatternV5::HideGameLabels() {
 // A name that is no built-in game changes nothing: a new page of a custom pattern keeps
 // the colours of its choice.
 void PrintPatternV5::CheckGameName() {
-    const GameShading* game = PrintShading::forGame(NameGameLabel->caption().toStdString());
+    const BuiltInPattern* game = PatternCatalogue::byName(NameGameLabel->caption().toStdString());
     if (!game) return;
     PatternLabel[game->banner]->show();
     SetupNOPattern();
-    blockCellsOutside(game->open);
+    blockCellsOutside(game->printOpen);
 }
 
 void PrintPatternV5::SetupNOPattern() {

@@ -13,13 +13,15 @@ namespace vuvudi {
 // How applying a pattern writes one letter of one LetterToggle set.
 enum class ToggleWrite { Keep, Called, Excluded };
 
-// One row of the catalogue of the twenty built-in 75-number patterns.
+// One row of the catalogue of the twenty built-in 75-number games: everything the
+// boards, the chooser, the card tracker and the card generator show or decide for it.
 struct BuiltInPattern {
-    int position;                   // 0..19, the chooser's list order
+    int position;                   // 0..19, the order of every list of the games
     std::string_view gameName;      // as lists show it and games are applied by name
     std::string_view gameKey;       // written to Zavar75V3.GameChosenTXT
     std::string_view patternTitle;  // ends the board's and the card tracker's captions
     std::string_view titlePicture;  // file in "\GamePatternTitles\"
+    std::string_view titleWords;    // drawn on that installed picture
     std::string_view procedure;     // the chooser's click handler that applies the row
     std::string_view callLimit;     // Zavar75V3.MaxCallNumLBL
     std::string_view patternSize;   // CardTracking.NumCountTXT; "" = not written
@@ -33,8 +35,16 @@ struct BuiltInPattern {
     // 'x' excluded. After a new game every set shows all called, so only the
     // no-reset mark makes the "keep" entries visible.
     std::array<std::string_view, 3> toggles;
+    // The card generator's printing: its title banner PatternLabel(banner) with the
+    // words drawn on it, and the cells left open on every printed card. Every other
+    // cell, the centre too when the set leaves it out, is blocked so its number cannot
+    // be read.
+    int banner;
+    std::string_view bannerWords;
+    CellSet printOpen;
 
     bool hasPatternSize() const { return !patternSize.empty(); }
+    CellSet printBlocked() const { return CellSet::fromBits(~printOpen.bits()); }
     ToggleWrite toggleWrite(int set, int column) const;  // set 1..3, column 0..4
 };
 
@@ -61,6 +71,8 @@ public:
 
     static const BuiltInPattern* byName(std::string_view gameName);
     static const BuiltInPattern* byKey(std::string_view gameKey);
+    // The row whose banner is PatternLabel(banner), 0..19.
+    static const BuiltInPattern* byBanner(int banner);
     // The row whose full board caption equals `boardCaption`.
     static const BuiltInPattern* byBoardCaption(std::string_view boardCaption);
 

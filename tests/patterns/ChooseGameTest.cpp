@@ -377,7 +377,9 @@ TEST_F(Chooser, PrintOpensTheCardGeneratorForTheGameInPlay) {
 
     apply("Big Diamond Game");
     c.Image23_Click();
-    EXPECT_EQ(test::previewMismatch(*generator, PrintShading::forGame("Big Diamond Game")->open, kShadeDark), "");
+    EXPECT_EQ(test::previewMismatch(*generator, PatternCatalogue::byName("Big Diamond Game")->printOpen,
+                                    kShadeDark),
+              "");
 
     apply("Diagonal");
     c.Image23_Click();

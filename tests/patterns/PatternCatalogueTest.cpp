@@ -82,6 +82,65 @@ TEST(PatternCatalogue, EveryRowHoldsTheValuesOfTheTables) {
     }
 }
 
+// The printed card of each game, written from the blocked side, the other half of
+// what the table holds, so a slip in either shows.
+struct Printed {
+    int banner;
+    const char* words;    // on the banner
+    const char* blocked;  // the cells blocked on every card
+};
+
+const Printed kPrinted[] = {
+    {0, "No Pattern", ""},
+    {1, "Big X", "1, 2, 3, 5, 7, 9, 10, 11, 13, 14, 15, 17, 19, 21, 22, 23"},
+    {19, "Four Corners", "1, 2, 3, 5-19, 21, 22, 23"},
+    {2, "One Line Anyway", ""},
+    {3, "Two Lines Anyway", ""},
+    {6, "Full Card", ""},
+    {7, "Big T", "6, 8, 16, 18"},
+    {8, "Small t", "0, 1, 3, 4, 5, 6, 8, 9, 15, 16, 18, 19, 20, 21, 23, 24"},
+    {9, "Big Z", "7, 11, 13, 17"},
+    {10, "Big I", "6, 8, 16, 18"},
+    {11, "Boat Anchor", "1, 2, 4, 6, 7, 8, 16, 17, 18, 21, 22, 24"},
+    {12, "Small Diamond", "0-6, 8-10, 14-16, 18-24"},
+    {13, "BIG DIAMOND", "0, 1, 3, 4, 5, 9, 15, 19, 20, 21, 23, 24"},
+    {14, "Flying Kite", "2, 7, 10, 11, 13, 14, 17, 22"},
+    {15, "Three Candles", "3, 4, 5, 6, 8, 9, 15, 16, 18, 19, 23, 24"},
+    {16, "Palm Tree", "3, 4, 6, 7, 8, 9, 16, 17, 18, 19, 23, 24"},
+    {17, "Arrow", "0, 1, 3, 4, 5, 8, 9, 15, 18, 19, 20, 21, 23, 24"},
+    {18, "Checkered Board", "1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23"},
+    {4, "All Around The Free", "0-5, 9, 10, 14, 15, 19-24"},
+    {5, "Picture Frame", "6, 7, 8, 11, 12, 13, 16, 17, 18"},
+};
+
+TEST(PatternCatalogue, EveryGamePrintsUnderItsBannerWithTheCellsOutsideItsPatternBlocked) {
+    ASSERT_EQ(std::size(kPrinted), PatternCatalogue::all().size());
+    for (int i = 0; i < PatternCatalogue::kCount; ++i) {
+        const BuiltInPattern& row = PatternCatalogue::at(i);
+        const Printed& e = kPrinted[i];
+        SCOPED_TRACE(std::string(row.gameName));
+        EXPECT_EQ(row.banner, e.banner);
+        EXPECT_EQ(row.bannerWords, e.words);
+        EXPECT_EQ(PatternCatalogue::byBanner(e.banner), &row);
+        EXPECT_EQ(row.printBlocked(), CellSet::parse(e.blocked));
+        EXPECT_EQ(row.printOpen | row.printBlocked(), CellSet::all());
+    }
+    EXPECT_EQ(PatternCatalogue::byBanner(-1), nullptr);
+    EXPECT_EQ(PatternCatalogue::byBanner(20), nullptr);
+}
+
+// A printed card leaves open the chooser's preview of its game, apart from All Around
+// The Free, which also leaves the centre open; a game without a chooser preview blocks
+// nothing.
+TEST(PatternCatalogue, PrintedCardsLeaveOpenTheChoosersPreviewButForTheCentreOfAllAroundTheFree) {
+    for (const BuiltInPattern& row : PatternCatalogue::all()) {
+        SCOPED_TRACE(std::string(row.gameName));
+        CellSet expected = row.chooserCells.empty() ? CellSet::all() : row.chooserCells;
+        if (row.gameKey == "AllAroundTheFree") expected.insert(kFreeCell);
+        EXPECT_EQ(row.printOpen, expected);
+    }
+}
+
 TEST(PatternCatalogue, CellsOfTheShapesThatAreEasyToGetWrong) {
     EXPECT_EQ(PatternCatalogue::byKey("BigX")->boardCells, CellSet::parse("0, 4, 6, 8, 12, 16, 18, 20, 24"));
     EXPECT_EQ(PatternCatalogue::byKey("TwoLines")->boardCells,
@@ -137,6 +196,8 @@ TEST(PatternCatalogue, LookupsAreExactAndCaseSensitive) {
     EXPECT_EQ(PatternCatalogue::byName("(W)Big X Game"), nullptr);
     EXPECT_EQ(PatternCatalogue::byName("Small T Game"), nullptr);
     EXPECT_EQ(PatternCatalogue::byName("All Around The Free Game"), nullptr);
+    for (const char* name : {" Big X Game", "Three Candles/Pitch Fork Game", "Game Name", ""})
+        EXPECT_EQ(PatternCatalogue::byName(name), nullptr) << name;
     EXPECT_EQ(PatternCatalogue::byKey("Palm Tree")->position, 15);
     EXPECT_EQ(PatternCatalogue::byKey("Candles/PitchFork")->position, 14);
     EXPECT_EQ(PatternCatalogue::byKey("4Corners")->position, 2);

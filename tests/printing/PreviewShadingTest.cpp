@@ -3,6 +3,7 @@
 #include "cards/CardTestSupport.h"
 #include "cards/PrintPatternV5.h"
 #include "patterns/ChooseGame.h"
+#include "patterns/PatternCatalogue.h"
 #include "printing/PrintShading.h"
 #include "printing/PrintingTestSupport.h"
 #include "printing/ZavarPrintOptions.h"
@@ -32,12 +33,12 @@ struct PreviewShading : ::testing::Test {
 TEST_F(PreviewShading, EveryBuiltInGameShowsItsBannerAndBlocksTheCellsOutsideItsPattern) {
     PrintPatternV5& w = open();
     const std::uint32_t shades[] = {kShadeDark, kShadeMedium, kShadeLight};
-    for (int i = 0; i < PrintShading::kGames; ++i) {
-        const GameShading& game = PrintShading::builtIn()[i];
+    for (int i = 0; i < PatternCatalogue::kCount; ++i) {
+        const BuiltInPattern& game = PatternCatalogue::at(i);
         SCOPED_TRACE(std::string(game.gameName));
         w.GreyChoose = shades[i % 3];
         w.GameList->setListIndex(i);
-        EXPECT_EQ(test::previewMismatch(w, game.open, w.GreyChoose), "");
+        EXPECT_EQ(test::previewMismatch(w, game.printOpen, w.GreyChoose), "");
         for (int b = 0; b < 20; ++b) EXPECT_EQ(Form::shown(w.PatternLabel[b]), b == game.banner) << b;
         EXPECT_FALSE(Form::shown(w.CustomLBLBack));
         EXPECT_FALSE(Form::shown(w.NameGameLabel));
@@ -56,7 +57,8 @@ TEST_F(PreviewShading, ANewPageIsShadedForTheGameInPlay) {
     const QString number = w.RdnLBL[0];
     w.GenerateCardButton2_Click();
     EXPECT_NE(w.RdnLBL[0], number);
-    EXPECT_EQ(test::previewMismatch(w, PrintShading::forGame("Small Diamond Game")->open, kShadeDark), "");
+    EXPECT_EQ(test::previewMismatch(w, PatternCatalogue::byName("Small Diamond Game")->printOpen, kShadeDark),
+              "");
 }
 
 TEST_F(PreviewShading, ACustomPatternFromTheListLeavesOnlyItsRedCellsOpen) {
@@ -131,7 +133,8 @@ TEST_F(PreviewShading, AShadeChangeReshadesThePreviewInTheNewGrey) {
     options.GreyLight_Click();
     EXPECT_EQ(w.GreyChoose, kShadeLight);
     EXPECT_EQ(options.GreyChoose->backColor(), vbColor(kShadeLight));
-    EXPECT_EQ(test::previewMismatch(w, PrintShading::forGame("Picture Frame Game")->open, kShadeLight), "");
+    EXPECT_EQ(
+        test::previewMismatch(w, PatternCatalogue::byName("Picture Frame Game")->printOpen, kShadeLight), "");
     choose(w, "Zig");
     options.GreyMedium_Click();
     EXPECT_EQ(test::previewMismatch(w, CellSet::parse("0, 6, 12, 18, 24"), kShadeMedium), "");

@@ -2,6 +2,7 @@
 
 #include "cards/CardTestSupport.h"
 #include "cards/PrintPatternV5.h"
+#include "patterns/PatternCatalogue.h"
 #include "printing/PrintOutCardsV5.h"
 #include "printing/PrintShading.h"
 #include "printing/ZavarPrintOptions.h"
@@ -52,8 +53,8 @@ TEST_F(PrintPage, TheCopyCarriesCaptionsAndBlockingButNeverClearsASquare) {
             for (int row = 1; row <= 5; ++row) {
                 const Label* large = page.cell(k, column, row);
                 EXPECT_EQ(large->caption(), w.previewCell(k, column, row)->caption());
-                const bool blocked =
-                    !PrintShading::forGame("Picture Frame Game")->open.contains(cellIndex(column, row - 1));
+                const bool blocked = !PatternCatalogue::byName("Picture Frame Game")
+                                          ->printOpen.contains(cellIndex(column, row - 1));
                 EXPECT_EQ(large->backColor(), blocked ? shade : QColor(Qt::white)) << k << column << row;
                 EXPECT_EQ(large->foreColor(), blocked ? shade : QColor(Qt::black)) << k << column << row;
             }

@@ -1,80 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "patterns/PatternCatalogue.h"
 #include "printing/PrintShading.h"
 #include "support/LogicSupport.h"
 
 namespace vuvudi {
 namespace {
-
-struct Row {
-    const char* game;
-    int banner;
-    const char* title;    // the words on the banner
-    const char* blocked;  // the cells blocked on every card
-};
-
-// Written from the blocked side, the other half of what the table holds, so a slip in
-// either shows.
-const Row kRows[] = {
-    {"No Pattern Game", 0, "No Pattern", ""},
-    {"Big X Game", 1, "Big X", "1, 2, 3, 5, 7, 9, 10, 11, 13, 14, 15, 17, 19, 21, 22, 23"},
-    {"4 Corners Game", 19, "Four Corners", "1, 2, 3, 5-19, 21, 22, 23"},
-    {"One Line Anyway Game", 2, "One Line Anyway", ""},
-    {"Two Lines Anyway Game", 3, "Two Lines Anyway", ""},
-    {"Full Card Game", 6, "Full Card", ""},
-    {"Big T Game", 7, "Big T", "6, 8, 16, 18"},
-    {"Small t Game", 8, "Small t", "0, 1, 3, 4, 5, 6, 8, 9, 15, 16, 18, 19, 20, 21, 23, 24"},
-    {"Big Z Game", 9, "Big Z", "7, 11, 13, 17"},
-    {"Big I Game", 10, "Big I", "6, 8, 16, 18"},
-    {"Boat Anchor Game", 11, "Boat Anchor", "1, 2, 4, 6, 7, 8, 16, 17, 18, 21, 22, 24"},
-    {"Small Diamond Game", 12, "Small Diamond", "0-6, 8-10, 14-16, 18-24"},
-    {"Big Diamond Game", 13, "BIG DIAMOND", "0, 1, 3, 4, 5, 9, 15, 19, 20, 21, 23, 24"},
-    {"Flying Kite Game", 14, "Flying Kite", "2, 7, 10, 11, 13, 14, 17, 22"},
-    {"Three Candles / Pitch Fork Game", 15, "Three Candles", "3, 4, 5, 6, 8, 9, 15, 16, 18, 19, 23, 24"},
-    {"Palm Tree Game", 16, "Palm Tree", "3, 4, 6, 7, 8, 9, 16, 17, 18, 19, 23, 24"},
-    {"Arrow Game", 17, "Arrow", "0, 1, 3, 4, 5, 8, 9, 15, 18, 19, 20, 21, 23, 24"},
-    {"Checkered Board Game", 18, "Checkered Board", "1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23"},
-    {"All Around The Free", 4, "All Around The Free", "0-5, 9, 10, 14, 15, 19-24"},
-    {"Picture Frame Game", 5, "Picture Frame", "6, 7, 8, 11, 12, 13, 16, 17, 18"},
-};
-
-TEST(PrintShading, EveryBuiltInGameBlocksExactlyTheCellsOutsideItsPattern) {
-    ASSERT_EQ(std::size(kRows), PrintShading::builtIn().size());
-    for (size_t i = 0; i < std::size(kRows); ++i) {
-        const Row& row = kRows[i];
-        SCOPED_TRACE(row.game);
-        const GameShading* shading = PrintShading::forGame(row.game);
-        ASSERT_NE(shading, nullptr);
-        EXPECT_EQ(shading, &PrintShading::builtIn()[i]);
-        EXPECT_EQ(shading->banner, row.banner);
-        EXPECT_EQ(PrintShading::bannerTitle(row.banner), row.title);
-        EXPECT_EQ(shading->blocked(), CellSet::parse(row.blocked));
-        EXPECT_EQ(shading->open | shading->blocked(), CellSet::all());
-        // The list order is the catalogue's, so the generator's list and the table agree.
-        EXPECT_EQ(PatternCatalogue::at(static_cast<int>(i)).gameName, row.game);
-    }
-}
-
-// The sets follow the chooser's preview of each game, apart from All Around The Free,
-// whose printed card also leaves the centre open.
-TEST(PrintShading, OpenCellsAreTheChoosersPreviewButForTheCentreOfAllAroundTheFree) {
-    for (const GameShading& shading : PrintShading::builtIn()) {
-        SCOPED_TRACE(std::string(shading.gameName));
-        const BuiltInPattern* pattern = PatternCatalogue::byName(shading.gameName);
-        ASSERT_NE(pattern, nullptr);
-        if (shading.blocked().empty()) continue;
-        CellSet expected = pattern->chooserCells;
-        if (shading.gameName == "All Around The Free") expected.insert(12);
-        EXPECT_EQ(shading.open, expected);
-    }
-}
-
-TEST(PrintShading, OnlyTheExactNameIsABuiltInGame) {
-    for (const char* name : {"big x game", "Big X Game ", " Big X Game", "All Around The Free Game",
-                             "Three Candles/Pitch Fork Game", "Game Name", ""})
-        EXPECT_EQ(PrintShading::forGame(name), nullptr) << name;
-}
 
 struct CustomShadingTest : ::testing::Test {
     test::TempFolder files;

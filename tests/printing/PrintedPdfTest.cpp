@@ -7,6 +7,7 @@
 
 #include "cards/CardTestSupport.h"
 #include "cards/PrintPatternV5.h"
+#include "patterns/PatternCatalogue.h"
 #include "platform/widgets/QtServices.h"
 #include "printing/PrintShading.h"
 #include "printing/PrintingTestSupport.h"
@@ -72,8 +73,8 @@ TEST(PrintedPdf, PagesShowThePatternsCellsWhiteAndEveryOtherCellDark) {
 
     const std::vector<QImage> pages = rasterize(p.pdf);
     ASSERT_EQ(pages.size(), 3u);
-    const CellSet expected[3] = {PrintShading::forGame("Big Diamond Game")->open,
-                                 PrintShading::forGame("Big Diamond Game")->open, zig};
+    const CellSet expected[3] = {PatternCatalogue::byName("Big Diamond Game")->printOpen,
+                                 PatternCatalogue::byName("Big Diamond Game")->printOpen, zig};
     for (int page = 0; page < 3; ++page) {
         SCOPED_TRACE(page + 1);
         ASSERT_EQ(pages[page].size(), QSize(612, 936));  // 8.5 x 13 inches, not scaled to fit
