@@ -1,22 +1,12 @@
 #include "cards/CardGenerator.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
+
+#include "platform/LetterCase.h"
 
 namespace fs = std::filesystem;
 
 namespace vuvudi {
-
-namespace {
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-}  // namespace
 
 CardGenerator::CardGenerator(const ProgramFolder& folder, Random& random)
     : folder_(folder),
@@ -125,13 +115,13 @@ CardGenerator::PageRefusal CardGenerator::makePage(int cardsPerPage, Recording* 
 
 CardGenerator::Deletion CardGenerator::DeleteAllGeneratedCards() {
     Deletion result;
-    const std::string registerName = lower(registerFile_.filename().string());
+    const std::string registerName = lowerCase(registerFile_.filename().string());
     std::vector<fs::path> doomed;
     std::error_code ec;
     for (fs::directory_iterator it(cardsFolder_, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
         if (it->is_directory(typeError)) continue;
-        const std::string name = lower(it->path().filename().string());
+        const std::string name = lowerCase(it->path().filename().string());
         // The register is rewritten below, never left missing.
         if (name.ends_with(".txt") && name != registerName) doomed.push_back(it->path());
     }

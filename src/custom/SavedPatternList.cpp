@@ -1,9 +1,7 @@
 #include "custom/SavedPatternList.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "patterns/CustomPatternFile.h"
+#include "platform/LetterCase.h"
 #include "platform/TextFiles.h"
 
 namespace vuvudi {
@@ -15,13 +13,6 @@ std::filesystem::path listFile(const ProgramFolder& folder) {
 }
 
 }  // namespace
-
-bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 std::vector<std::string> SavedPatternList::pieces(const ProgramFolder& folder) {
     const auto content = readWholeFile(listFile(folder));
@@ -49,7 +40,7 @@ void SavedPatternList::dropEmptyLastEntry() {
 int SavedPatternList::find(std::string_view name) const {
     if (name.empty()) return -1;
     for (size_t i = 0; i < entries.size(); ++i)
-        if (sameNameIgnoringCase(entries[i], name)) return static_cast<int>(i);
+        if (sameIgnoringCase(entries[i], name)) return static_cast<int>(i);
     return -1;
 }
 
@@ -63,7 +54,7 @@ bool SavedPatternList::add(std::string_view name) {
 int SavedPatternList::removeAll(std::string_view name) {
     if (name.empty()) return 0;
     const auto before = entries.size();
-    std::erase_if(entries, [&](const std::string& entry) { return sameNameIgnoringCase(entry, name); });
+    std::erase_if(entries, [&](const std::string& entry) { return sameIgnoringCase(entry, name); });
     return static_cast<int>(before - entries.size());
 }
 

@@ -41,7 +41,4 @@ public:
     bool write(const ProgramFolder& folder) const;
 };
 
-// Whether two names are the same apart from letter case.
-bool sameNameIgnoringCase(std::string_view a, std::string_view b);
-
 }  // namespace vuvudi

@@ -1,20 +1,11 @@
 #include "patterns/CustomPatternFile.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "platform/LetterCase.h"
 #include "platform/TextFiles.h"
 
 namespace vuvudi {
 
 namespace {
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 std::array<std::string, kCells> allBlue() {
     std::array<std::string, kCells> words;
@@ -43,9 +34,9 @@ ColumnSet CustomPattern::greyLetters() const {
 
 std::string CustomPatternFile::nameProblem(std::string_view name) {
     std::string problem = plainNameProblem(name);
-    if (problem.empty() && equalsIgnoringCase(name, kSavedPatternListName))
+    if (problem.empty() && sameIgnoringCase(name, kSavedPatternListName))
         problem = "That name belongs to the list of saved patterns.";
-    if (problem.empty() && equalsIgnoringCase(name, kUnsavedPatternName))
+    if (problem.empty() && sameIgnoringCase(name, kUnsavedPatternName))
         problem = "That name is kept for patterns that are not saved.";
     return problem;
 }

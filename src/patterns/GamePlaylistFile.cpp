@@ -1,10 +1,10 @@
 #include "patterns/GamePlaylistFile.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/LetterCase.h"
 #include "platform/TextFiles.h"
 
 namespace fs = std::filesystem;
@@ -12,12 +12,6 @@ namespace fs = std::filesystem;
 namespace vuvudi {
 
 namespace {
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -78,14 +72,14 @@ std::vector<std::string> GamePlaylistFile::list(const ProgramFolder& folder) {
         std::error_code fileEc;
         if (!it->is_regular_file(fileEc)) continue;
         const std::string name = it->path().filename().string();
-        const std::string low = lower(name);
+        const std::string low = lowerCase(name);
         // "*.txt*", without the temporary files of an interrupted save.
         if (low.find(".txt") == std::string::npos || low.find(".txt.tmp") != std::string::npos) continue;
         if (!isPlainName(name)) continue;
         names.push_back(name);
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const std::string la = lower(a), lb = lower(b);
+        const std::string la = lowerCase(a), lb = lowerCase(b);
         return la != lb ? la < lb : a < b;
     });
     return names;

@@ -1,23 +1,16 @@
 #include "platform/ProgramFolder.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <system_error>
 #include <vector>
+
+#include "platform/LetterCase.h"
 
 namespace fs = std::filesystem;
 
 namespace vuvudi {
 
 namespace {
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
 
 std::vector<std::string> components(std::string_view relative) {
     std::vector<std::string> parts;
@@ -46,10 +39,9 @@ bool leavesFolder(const std::string& part) {
 std::optional<std::string> findEntry(const fs::path& dir, const std::string& name) {
     std::error_code ec;
     if (fs::exists(dir / name, ec)) return name;
-    const std::string wanted = lower(name);
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
-        if (lower(entry) == wanted) return entry;
+        if (sameIgnoringCase(entry, name)) return entry;
     }
     return std::nullopt;
 }
@@ -105,7 +97,7 @@ std::string plainNameProblem(std::string_view name) {
     if (name == "." || name == "..") return "The name may not be a dot.";
     if (name.back() == '.' || name.back() == ' ') return "The name may not end in a dot or a blank.";
     if (name.front() == ' ') return "The name may not begin with a blank.";
-    std::string stem = lower(name.substr(0, name.find('.')));
+    std::string stem = lowerCase(name.substr(0, name.find('.')));
     while (!stem.empty() && stem.back() == ' ') stem.pop_back();
     static const std::array<const char*, 4> devices = {"con", "prn", "aux", "nul"};
     for (const char* d : devices)

@@ -2,14 +2,13 @@
 
 #include <cctype>
 
+#include "platform/LetterCase.h"
+
 namespace vuvudi {
 
 bool isWebAddress(std::string_view url) {
     auto startsWithNoCase = [&](std::string_view prefix) {
-        if (url.size() < prefix.size()) return false;
-        for (size_t i = 0; i < prefix.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
-        return true;
+        return sameIgnoringCase(url.substr(0, prefix.size()), prefix);
     };
     size_t hostStart;
     if (startsWithNoCase("https://"))
