@@ -43,11 +43,11 @@ std::string Zavar75V3::previousBallPicture(const std::string& ball) {
 std::string Zavar75V3::bigPreviousBallPicture(const std::string& ball) {
     return "\\ResourceFiles\\Big75Numbers\\PreviousBIGNumbers\\" + ball + ".bmp";
 }
-std::string Zavar75V3::countdownPicture(const QString& seconds) {
-    return "\\AutoVuvudiNumbers75\\" + seconds.toStdString() + ".bmp";
+std::string Zavar75V3::countdownPicture(const std::string& seconds) {
+    return "\\AutoVuvudiNumbers75\\" + seconds + ".bmp";
 }
-std::string Zavar75V3::speedPicture(const QString& seconds) {
-    return "\\ResourceFiles\\AutoCallHorizontalSpeeds\\" + seconds.toStdString() + ".bmp";
+std::string Zavar75V3::speedPicture(const std::string& seconds) {
+    return "\\ResourceFiles\\AutoCallHorizontalSpeeds\\" + seconds + ".bmp";
 }
 std::string Zavar75V3::languageSymbolPicture(const QString& code) {
     return "\\ResourceFiles\\LanguageSymbols\\" + code.toStdString() + ".bmp";
@@ -106,8 +106,8 @@ void Zavar75V3::Form_Load() {
         for (int c = 0; c < 5; ++c) setLetterToggle(set, c, true);
     for (Image* interval : AutoCallCountInterval) interval->hide();
     AutoCallCountInterval[8]->show();
-    CountdownTimelbl = "10";
-    countdownnumber->loadPicture(programFile(countdownPicture(CountdownTimelbl)));
+    autoCaller.restartCountdown();  // a fresh board's interval: 10 seconds
+    countdownnumber->loadPicture(programFile(countdownPicture(autoCaller.CountdownTimelbl)));
     ShowNormalNumberButton->hide();
     MuteStatusButtonOFF_Click();
     ShowNumUnCall->hide();
@@ -189,7 +189,7 @@ void Zavar75V3::ShowBigNumberButton_Click() {
     NumberSidebarBIGNUMBER->show();
     NumberSidebar->hide();
     CheckSpeedSlider();
-    AutoCallHorizontalSpeed->loadPicture(programFile(speedPicture(AutoTimerInterval)));
+    AutoCallHorizontalSpeed->loadPicture(programFile(speedPicture(autoCaller.AutoTimerInterval)));
     ShowNormalNumberButton->show();
     ShowBigNumberButton->hide();
     settings.NumberModeTXT = "Big";

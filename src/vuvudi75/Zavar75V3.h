@@ -5,12 +5,13 @@
 #include <filesystem>
 #include <string>
 
+#include "boards/AutoCaller.h"
+#include "boards/ShortcutKeys.h"
 #include "patterns/GameList.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Form.h"
 #include "vuvudi75/BoardSettings.h"
 #include "vuvudi75/DrawState.h"
-#include "boards/ShortcutKeys.h"
 
 namespace vuvudi {
 
@@ -33,12 +34,13 @@ public:
     DrawState draw;          // UncalledList, CalledList, NumberOFCallsLBL, MaxCallNumLBL, ...
     BoardSettings settings;  // ControlLabel(0..3), NumberModeTXT, ColorModeTXT
     ShortcutKeys shortcuts;  // ShortCutTXT1 .. ShortCutTXT8
+    // AutoTimerInterval, CountdownTimelbl; the caller stops with the call that leaves
+    // nothing to draw
+    AutoCaller autoCaller{10, AutoCaller::Stop::WithTheLastCall};
 
     QString NumbersUncalledTXT;                               // BoardViewMode: "Uncalled" or "Called"
     QString LanguageTXT = QStringLiteral("EN");               // LanguageCode: "EN", "FR" or "SP"
     QString GameChosenTXT;                                    // GameKey
-    QString AutoTimerInterval = QStringLiteral("10");         // seconds between automatic calls
-    QString CountdownTimelbl = QStringLiteral("20");          // seconds left before the next one
     QString WildNumberLBL = QStringLiteral("WildNumberLBL");  // "ON" while the wild game is armed
     QStringList WildList;                                     // the wild balls of the last wild call
     QString DonotcallBtxt, DonotcallItxt, DonotcallNtxt, DonotcallGtxt, DonotcallOtxt;
@@ -362,7 +364,7 @@ public:
     // The countdown picture of CountdownTimelbl and the speed picture of `seconds`:
     // from the program folder, drawn when the file is missing.
     void showCountdownPicture();
-    void showSpeedPicture(const QString& seconds);
+    void showSpeedPicture(const std::string& seconds);
     // Whether a call can still draw a ball: the limit not reached, the pool not empty.
     bool gameCanDraw() const;
 
@@ -447,8 +449,8 @@ public:
     static std::string bigCurrentBallPicture(const std::string& ball);
     static std::string previousBallPicture(const std::string& ball);
     static std::string bigPreviousBallPicture(const std::string& ball);
-    static std::string countdownPicture(const QString& seconds);
-    static std::string speedPicture(const QString& seconds);
+    static std::string countdownPicture(const std::string& seconds);
+    static std::string speedPicture(const std::string& seconds);
     static std::string languageSymbolPicture(const QString& code);
     // The spoken ball in a language ("EN", "FR", "SP"); empty for another code.
     static std::string spokenBall(const QString& code, const std::string& ball);

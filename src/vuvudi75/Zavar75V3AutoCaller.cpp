@@ -11,10 +11,11 @@ namespace {
 
 // Knob places for the intervals 2 .. 20 (twips): Top on the vertical bar, Left on the
 // horizontal bar.
-constexpr int kVerticalKnob[19] = {310,  450,  590,  720,  860,  990,  1130, 1260, 1400, 1530,
-                                   1670, 1800, 1940, 2070, 2200, 2340, 2480, 2610, 2750};
-constexpr int kHorizontalKnob[19] = {2730, 2600, 2460, 2320, 2190, 2060, 1920, 1780, 1650, 1520,
-                                     1380, 1240, 1110, 980,  840,  700,  570,  430,  300};
+constexpr int kVerticalKnob[AutoCaller::kMarks] = {310,  450,  590,  720,  860,  990,  1130, 1260, 1400, 1530,
+                                                   1670, 1800, 1940, 2070, 2200, 2340, 2480, 2610, 2750};
+constexpr int kHorizontalKnob[AutoCaller::kMarks] = {2730, 2600, 2460, 2320, 2190, 2060, 1920,
+                                                     1780, 1650, 1520, 1380, 1240, 1110, 980,
+                                                     840,  700,  570,  430,  300};
 
 }  // namespace
 
@@ -23,45 +24,43 @@ bool Zavar75V3::gameCanDraw() const {
 }
 
 void Zavar75V3::showCountdownPicture() {
-    if (countdownnumber->loadPicture(programFile(countdownPicture(CountdownTimelbl)))) return;
-    const QImage drawn =
-        artwork::countdownPicture(ValInt(CountdownTimelbl.toStdString()), countdownnumber->size());
-    countdownnumber->setArtwork(QPixmap::fromImage(drawn), "Countdown" + CountdownTimelbl);
+    const std::string& left = autoCaller.CountdownTimelbl;
+    if (countdownnumber->loadPicture(programFile(countdownPicture(left)))) return;
+    const QImage drawn = artwork::countdownPicture(ValInt(left), countdownnumber->size());
+    countdownnumber->setArtwork(QPixmap::fromImage(drawn), "Countdown" + QString::fromStdString(left));
 }
 
-void Zavar75V3::showSpeedPicture(const QString& seconds) {
+void Zavar75V3::showSpeedPicture(const std::string& seconds) {
     if (AutoCallHorizontalSpeed->loadPicture(programFile(speedPicture(seconds)))) return;
-    const QImage drawn =
-        artwork::speedPicture(ValInt(seconds.toStdString()), AutoCallHorizontalSpeed->size());
-    AutoCallHorizontalSpeed->setArtwork(QPixmap::fromImage(drawn), "Speed" + seconds);
+    const QImage drawn = artwork::speedPicture(ValInt(seconds), AutoCallHorizontalSpeed->size());
+    AutoCallHorizontalSpeed->setArtwork(QPixmap::fromImage(drawn), "Speed" + QString::fromStdString(seconds));
 }
 
 // One tick. Once the game can draw no more (its limit reached, whatever the limit, or
 // its pool empty) the caller stops and shows it, rather than ticking on with calls
 // that draw nothing.
 void Zavar75V3::AutoCall_Timer() {
-    if (!gameCanDraw()) {
+    const AutoCaller::Tick tick = autoCaller.tick(gameCanDraw());
+    if (tick.action == AutoCaller::Action::SwitchOff) {
         TurnAutoVuvudiOFFButton_Click();
         return;
     }
-    CountdownTimelbl = QString::number(ValInt(CountdownTimelbl.toStdString()) - 1);
+    // the call shows 0, which stands until the next tick
     showCountdownPicture();
-    if (CountdownTimelbl == "0") {
-        // Off around the call, so ticks never pile up behind it.
-        AutoCall->setEnabled(false);
-        CallANumberButton_Click();
-        CountdownTimelbl = AutoTimerInterval;
-        if (gameCanDraw())
-            AutoCall->setEnabled(true);
-        else
-            TurnAutoVuvudiOFFButton_Click();
-    }
+    if (tick.action != AutoCaller::Action::Call) return;
+    // Off around the call, so ticks never pile up behind it.
+    AutoCall->setEnabled(false);
+    CallANumberButton_Click();
+    if (autoCaller.callMade(gameCanDraw()))
+        AutoCall->setEnabled(true);
+    else
+        TurnAutoVuvudiOFFButton_Click();
 }
 
 // A game that can draw no more does not start the caller: it would only show a
 // countdown to calls that never come.
 void Zavar75V3::TurnAutoVuvudiONButton_Click() {
-    if (!gameCanDraw()) {
+    if (!autoCaller.mayStart(gameCanDraw())) {
         TurnAutoVuvudiOFFButton_Click();
         return;
     }
@@ -94,16 +93,14 @@ void Zavar75V3::TurnAutoVuvudiOFFButtonBIGNUMBER_Click() {
 // or +1 (slower).
 static void changeSpeed(Zavar75V3& b, const char* layout, int step) {
     b.settings.NumberModeTXT = layout;
-    const int interval = ValInt(b.AutoTimerInterval.toStdString());
-    if (interval == (step < 0 ? 2 : 20)) return;
+    if (!(step < 0 ? b.autoCaller.faster() : b.autoCaller.slower())) return;
     b.AutoCall->setEnabled(false);
-    b.AutoTimerInterval = QString::number(interval + step);
     if (step < 0)
         b.AdjustAutoVuvudiSpeedSliderFASTER();
     else
         b.AdjustAutoVuvudiSpeedSliderSLOWER();
     b.showCountdownPicture();
-    b.showSpeedPicture(b.CountdownTimelbl);
+    b.showSpeedPicture(b.autoCaller.CountdownTimelbl);
 }
 
 void Zavar75V3::SpeedUpButton_Click() {
@@ -124,7 +121,7 @@ void Zavar75V3::SpeedDownButtonHORIZONTAL_Click() {
 static void adjustSlider(Zavar75V3& b, int step) {
     b.AutoCall->setEnabled(false);
     for (Image* picture : b.AutoCallCountInterval) picture->hide();
-    b.CountdownTimelbl = b.AutoTimerInterval;
+    b.autoCaller.restartCountdown();
     if (b.settings.NumberModeTXT == "Big")
         Form::moveTwips(b.SpeedSelectedSliderHorizontal,
                         Form::twipsLeft(b.SpeedSelectedSliderHorizontal) - 130 * step,
@@ -132,8 +129,9 @@ static void adjustSlider(Zavar75V3& b, int step) {
     else if (b.settings.NumberModeTXT == "Normal")
         Form::moveTwips(b.SpeedSelectedSlider, Form::twipsLeft(b.SpeedSelectedSlider),
                         Form::twipsTop(b.SpeedSelectedSlider) + 140 * step);
-    const int n = ValInt(b.AutoTimerInterval.toStdString());
-    if (n >= 2 && n <= 20) b.AutoCallCountInterval[n - 2]->show();
+    const int n = b.autoCaller.interval();
+    if (n >= AutoCaller::kFastest && n <= AutoCaller::kSlowest)
+        b.AutoCallCountInterval[AutoCaller::intervalPictureOf(n)]->show();
     if (!Form::shown(b.TurnAutoVuvudiONButton)) b.AutoCall->setEnabled(true);
 }
 
@@ -145,10 +143,11 @@ void Zavar75V3::AdjustAutoVuvudiSpeedSliderSLOWER() {
 }
 
 void Zavar75V3::CheckSpeedSlider() {
-    const int n = ValInt(AutoTimerInterval.toStdString());
-    if (n < 2 || n > 20) return;
-    moveTwips(SpeedSelectedSlider, twipsLeft(SpeedSelectedSlider), kVerticalKnob[n - 2]);
-    moveTwips(SpeedSelectedSliderHorizontal, kHorizontalKnob[n - 2], twipsTop(SpeedSelectedSliderHorizontal));
+    const int n = autoCaller.interval();
+    if (n < AutoCaller::kFastest || n > AutoCaller::kSlowest) return;
+    moveTwips(SpeedSelectedSlider, twipsLeft(SpeedSelectedSlider), kVerticalKnob[n - AutoCaller::kFastest]);
+    moveTwips(SpeedSelectedSliderHorizontal, kHorizontalKnob[n - AutoCaller::kFastest],
+              twipsTop(SpeedSelectedSliderHorizontal));
 }
 
 }  // namespace vuvudi

@@ -75,8 +75,7 @@ void Zavar90::Form_Load() {
         moveTwips(countdownnumber[i], 11400, 480);
     }
     countdownnumber[0]->show();
-    for (int i = 0; i < AutoCaller90::kMarks; ++i)
-        moveTwips(speedsetting[i], 6540, AutoCaller90::kMarkTops[i]);
+    for (int i = 0; i < AutoCaller::kMarks; ++i) moveTwips(speedsetting[i], 6540, kSpeedMarkTops[i]);
     moveTwips(SpeedUpButton, 6465, 5640);
     moveTwips(SpeedDownButton, 6465, 8520);
     moveTwips(SpeedSelectedSlider, 6480, 7080);

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
+#include "boards/AutoCaller.h"
+#include "boards/ShortcutKeys.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Form.h"
-#include "boards/ShortcutKeys.h"
-#include "vuvudi90/AutoCaller90.h"
 #include "vuvudi90/DrawState90.h"
 #include "vuvudi90/Pattern90.h"
 
@@ -30,12 +30,18 @@ public:
     static constexpr std::array<int, 6> kKeyCommands = {
         ShortcutKeys::CallANumber, ShortcutKeys::RepeatNumber, ShortcutKeys::OpenPatternMenu,
         ShortcutKeys::ResetGame,   ShortcutKeys::AutoCallOn,   ShortcutKeys::AutoCallOff};
+    // The tops of the speed bar's marks in twips, mark 0 (20 seconds) at the bottom.
+    static constexpr std::array<int, AutoCaller::kMarks> kSpeedMarkTops = {
+        8370, 8240, 8100, 7970, 7830, 7690, 7560, 7420, 7290, 7150,
+        7020, 6880, 6750, 6620, 6480, 6350, 6210, 6070, 5940};
 
     explicit Zavar90(Services& services);
 
     // ---- State kept in hidden controls ---------------------------------------------
     DrawState90 draw;         // List1, List2, numcount, CurrentNumberLBL, PREVNUMBERLBL
-    AutoCaller90 autoCaller;  // AutoTimerInterval, CountdownTimelbl
+    // AutoTimerInterval, CountdownTimelbl; the caller runs on after the 90th call
+    // until its next tick
+    AutoCaller autoCaller{9, AutoCaller::Stop::AtTheNextTick};
     ShortcutKeys shortcuts;   // ShortCutTXT1 .. ShortCutTXT8
     Timer* AutoCall;
     Resizer* Resizer1;

@@ -10,26 +10,24 @@ void Zavar90::showCountdownPicture(int seconds) {
 }
 
 void Zavar90::AutoCall_Timer() {
-    const AutoCaller90::Tick tick = autoCaller.tick(draw.gameOver());
+    const AutoCaller::Tick tick = autoCaller.tick(!draw.gameOver());
     switch (tick.action) {
-        case AutoCaller90::Action::SwitchOff:
+        case AutoCaller::Action::SwitchOff:
             TurnAutoVuvudiOFFButton_Click();
             AutoCall->setEnabled(false);
             return;
-        case AutoCaller90::Action::Countdown:
-            showCountdownPicture(tick.picture);
+        case AutoCaller::Action::Countdown:
+            // outside 1..20 no picture stands
+            showCountdownPicture(tick.left);
             return;
-        case AutoCaller90::Action::Nothing:
-            showCountdownPicture(-1);
-            return;
-        case AutoCaller90::Action::Call:
+        case AutoCaller::Action::Call:
             break;
     }
     // No tick falls inside the call; the next comes a full second after it.
     AutoCall->setEnabled(false);
     showCountdownPicture(0);
     CallANumberButton_Click();
-    autoCaller.restartCountdown();
+    autoCaller.callMade(!draw.gameOver());
     if (autoCallerOn()) AutoCall->setEnabled(true);
 }
 
@@ -40,7 +38,7 @@ void Zavar90::TurnAutoVuvudiONButton_Click() {
     TurnAutoVuvudiONButton->hide();
     TurnAutoVuvudiOFFButton->show();
     AutoCallTimerBack->show();
-    countdowninterval->setCaption(QString::fromStdString(AutoCaller90::intervalText(autoCaller.interval())));
+    countdowninterval->setCaption(QString::fromStdString(AutoCaller::intervalText(autoCaller.interval())));
     countdowninterval->show();
 }
 
@@ -71,11 +69,11 @@ void Zavar90::AdjustAutoVuvudiSpeedSlider() {
     for (Image* picture : AutoCallCountInterval) picture->hide();
     autoCaller.restartCountdown();
     const int seconds = autoCaller.interval();
-    if (seconds >= AutoCaller90::kFastest && seconds <= AutoCaller90::kSlowest) {
-        SpeedSelectedSlider->move(SpeedSelectedSlider->x(), speedsetting[AutoCaller90::markOf(seconds)]->y());
-        AutoCallCountInterval[AutoCaller90::intervalPictureOf(seconds)]->show();
+    if (seconds >= AutoCaller::kFastest && seconds <= AutoCaller::kSlowest) {
+        SpeedSelectedSlider->move(SpeedSelectedSlider->x(), speedsetting[AutoCaller::markOf(seconds)]->y());
+        AutoCallCountInterval[AutoCaller::intervalPictureOf(seconds)]->show();
     }
-    countdowninterval->setCaption(QString::fromStdString(AutoCaller90::intervalText(seconds)));
+    countdowninterval->setCaption(QString::fromStdString(AutoCaller::intervalText(seconds)));
     if (autoCallerOn()) AutoCall->setEnabled(true);
 }
 

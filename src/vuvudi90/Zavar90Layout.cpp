@@ -121,9 +121,9 @@ void Zavar90::buildNumberArea() {
 void Zavar90::buildSpeedBar() {
     V42SpeedBar =
         picture(this, 5640, 5640, 1455, 3165, "SpeedBar90", artwork::verticalSpeedBar(sizeOf(1455, 3165)));
-    for (int i = 0; i < AutoCaller90::kMarks; ++i) {
-        speedsetting[i] = picture(this, 6540, AutoCaller90::kMarkTops[i], 480, 120,
-                                  QString("SpeedMark%1").arg(i), artwork::speedMark(sizeOf(480, 120)));
+    for (int i = 0; i < AutoCaller::kMarks; ++i) {
+        speedsetting[i] = picture(this, 6540, kSpeedMarkTops[i], 480, 120, QString("SpeedMark%1").arg(i),
+                                  artwork::speedMark(sizeOf(480, 120)));
         AutoCallCountInterval[i] = picture(this, 5640, 6720, 825, 750, QString("Interval%1").arg(i + 2),
                                            artwork::intervalPicture(i + 2, sizeOf(825, 750)));
     }

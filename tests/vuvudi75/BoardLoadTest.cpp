@@ -42,7 +42,7 @@ TEST(Zavar75V3Load, BuildsTheStartingState) {
     EXPECT_FALSE(Form::shown(b.ShowNumUnCall));
     for (Image* tile : b.boardnum) EXPECT_TRUE(Form::shown(tile));
     EXPECT_FALSE(b.AutoCall->enabled());
-    EXPECT_EQ(b.CountdownTimelbl, "10");
+    EXPECT_EQ(b.autoCaller.CountdownTimelbl, "10");
     EXPECT_EQ(b.countdownnumber->picturePath(), test::shows(t, "\\AutoVuvudiNumbers75\\10.bmp"));
     for (int k = 0; k < 19; ++k) EXPECT_EQ(Form::shown(b.AutoCallCountInterval[k]), k == 8);
     EXPECT_TRUE(Form::shown(b.TurnAutoVuvudiONButton));

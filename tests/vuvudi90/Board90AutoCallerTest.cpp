@@ -96,5 +96,16 @@ TEST_F(Board90AutoCaller, SpeedButtonsFollowTheIntervalWithinItsBounds) {
     EXPECT_FALSE(b.AutoCall->enabled());
 }
 
+// The knob stands on the mark of its interval, the fast end at the top of the bar.
+TEST_F(Board90AutoCaller, TheKnobStandsOnTheMarkOfEachInterval) {
+    const struct { int seconds, top; } cases[] = {{2, 5940}, {9, 6880}, {10, 7020}, {20, 8370}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        setInterval(c.seconds);
+        EXPECT_EQ(Form::twipsTop(b.SpeedSelectedSlider), Form::px(c.top) * 15);
+        EXPECT_EQ(shownOf(b.AutoCallCountInterval), std::vector<int>{c.seconds - 2});
+    }
+}
+
 }  // namespace
 }  // namespace vuvudi

@@ -1,0 +1,48 @@
+#include "boards/AutoCaller.h"
+
+#include "platform/Val.h"
+
+namespace vuvudi {
+
+AutoCaller::AutoCaller(int firstInterval, Stop stop)
+    : AutoTimerInterval(std::to_string(firstInterval)), CountdownTimelbl(AutoTimerInterval), stop_(stop) {}
+
+int AutoCaller::interval() const {
+    return ValInt(AutoTimerInterval);
+}
+
+bool AutoCaller::faster() {
+    const int n = interval();
+    if (n <= kFastest) return false;
+    AutoTimerInterval = std::to_string(n - 1);
+    return true;
+}
+
+bool AutoCaller::slower() {
+    const int n = interval();
+    if (n >= kSlowest) return false;
+    AutoTimerInterval = std::to_string(n + 1);
+    return true;
+}
+
+std::string AutoCaller::intervalText(int seconds) {
+    return "Numbers will be called every " + std::to_string(seconds) + " seconds.";
+}
+
+bool AutoCaller::mayStart(bool gameCanDraw) const {
+    return gameCanDraw || stop_ == Stop::AtTheNextTick;
+}
+
+AutoCaller::Tick AutoCaller::tick(bool gameCanDraw) {
+    if (!gameCanDraw) return {Action::SwitchOff, ValInt(CountdownTimelbl)};
+    const int left = ValInt(CountdownTimelbl) - 1;
+    CountdownTimelbl = std::to_string(left);
+    return {left == 0 ? Action::Call : Action::Countdown, left};
+}
+
+bool AutoCaller::callMade(bool gameCanDraw) {
+    restartCountdown();
+    return gameCanDraw || stop_ == Stop::AtTheNextTick;
+}
+
+}  // namespace vuvudi
