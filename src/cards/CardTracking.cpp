@@ -210,9 +210,6 @@ BoardView CardTracking::readBoard() {
 
 void CardTracking::prepareForGame(const QString& gameKey) {
     card.prepareFor(gameKey.toStdString(), readBoard().previewCells());
-    // A verdict belongs to the card it was given for: a freshly prepared card shows none.
-    card.HideZavarLines();
-    card.hideBanners();
     showCard();
 }
 
