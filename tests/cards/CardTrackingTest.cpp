@@ -260,6 +260,35 @@ TEST_F(Tracker, ACheckAfterTheBoardClosedReadsAFreshBoard) {
     EXPECT_EQ(w.card.WinOrNotLBL, "No Win");
 }
 
+// A board started again plays the empty pattern; a tracker left open must not go on
+// judging the game the board played before, by either check.
+TEST_F(Tracker, AnOpenTrackerFollowsTheGameOfABoardStartedAgain) {
+    apply("Big X Game");
+    callCells("0, 4, 6, 8, 16, 18, 20, 24");
+    CardTracking& w = open();
+    checkByHand(w, "111111");
+    ASSERT_TRUE(Form::shown(w.Winner));
+
+    board.ExitButton_Click();
+    test::processEvents();
+    t.forms().get<Welcome>().Choose75NumberZavar_Click();
+    Zavar75V3& again = t.forms().get<Zavar75V3>();
+    ASSERT_EQ(again.GameChosenTXT, "NoPattern");
+    ASSERT_EQ(t.forms().find<CardTracking>(), &w);
+    EXPECT_EQ(w.windowTitle(), "Zelpo Zavar Vuvudi - Card Tracker - NO PATTERN");
+    EXPECT_FALSE(Form::shown(w.Winner) || Form::shown(w.NotAGoodZavar));
+    EXPECT_TRUE(linesShown(w).empty());
+    for (int i = 0; i < kCells; ++i) EXPECT_EQ(back(w.cells[i]), QColor(Qt::white)) << i;
+
+    // Column B: one line, which the empty pattern's test calls a win.
+    test::callBalls(again, t.random, test::ballsOf(CellSet::parse("0-4")));
+    checkByHand(w, "111111");
+    EXPECT_TRUE(Form::shown(w.Winner));
+    w.Command1_Click();
+    EXPECT_NE(w.card.WinOrNotLBL, "Not A Good Zavar") << "judged as the Big X no longer in play";
+    EXPECT_FALSE(Form::shown(w.NotAGoodZavar));
+}
+
 TEST_F(Tracker, TheCardsOpenCellsCanBeCopiedToTheBoardsPreviews) {
     CardTracking& w = open();
     w.BlankEverythingOut();
