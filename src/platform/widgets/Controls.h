@@ -70,7 +70,7 @@ private:
     QString picturePath_;
 };
 
-// A text label; transparent unless given a back colour.
+// A text label, always plain text; transparent unless given a back colour.
 class Label : public QLabel {
     Q_OBJECT
 public:
