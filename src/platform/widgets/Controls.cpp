@@ -134,6 +134,14 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     connect(this, &QListWidget::currentRowChanged, this, [this](int) { emit clickedItem(); });
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* clicked) {
+        if (row(clicked) == rowAtPress_) emit selectedItemClicked();
+    });
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event) {
+    rowAtPress_ = currentRow();
+    QListWidget::mousePressEvent(event);
 }
 
 void ListBox::focusInEvent(QFocusEvent* event) {
