@@ -43,9 +43,9 @@ public:
     static std::string_view bannerTitle(int banner);
     // The game of exactly that name (whole text, same case), or nullptr.
     static const GameShading* forGame(std::string_view gameName);
-    // Reads "\CustomGames\<name>.txt". A name that is empty or not a plain name opens
-    // nothing; a short file leaves its missing cells outside the pattern, and items
-    // past the 25th are ignored.
+    // Reads "\CustomGames\<name>.txt" item by item. A name that is empty or not a plain
+    // name opens nothing; a short file leaves its missing cells outside the pattern, and
+    // items past the 25th are ignored.
     static CustomShading forCustomPattern(const ProgramFolder& folder, std::string_view name);
 };
 
