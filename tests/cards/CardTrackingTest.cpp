@@ -55,6 +55,13 @@ struct Tracker : test::PatternFixture {
         else
             QTest::mouseClick(w.CheckCardButton, Qt::LeftButton);
     }
+    // Card 111111 checked, a winner of the Big X game.
+    void checkABigXWinner(CardTracking& w) {
+        apply("Big X Game");
+        callCells("0, 4, 6, 8, 16, 18, 20, 24");
+        checkByHand(w, "111111");
+        ASSERT_TRUE(Form::shown(w.Winner));
+    }
     static std::vector<int> linesShown(const CardTracking& w) {
         std::vector<int> shown;
         for (int k = 0; k < overlay::kCount; ++k)
@@ -106,11 +113,8 @@ TEST_F(Tracker, TheGameStartLoadsItHiddenAndTheBoardsCommandShowsItPrepared) {
 // Reopening the tracker for the next player must not show the last player's verdict
 // beside a card that is not marked yet.
 TEST_F(Tracker, ReopeningAfterAWinShowsNoVerdictUntilTheNextCheck) {
-    apply("Big X Game");
-    callCells("0, 4, 6, 8, 16, 18, 20, 24");
     CardTracking& w = open();
-    checkByHand(w, "111111");
-    ASSERT_TRUE(Form::shown(w.Winner));
+    checkABigXWinner(w);
     open();
     EXPECT_FALSE(Form::shown(w.Winner) || Form::shown(w.NotAGoodZavar));
     EXPECT_TRUE(linesShown(w).empty());
@@ -263,11 +267,8 @@ TEST_F(Tracker, ACheckAfterTheBoardClosedReadsAFreshBoard) {
 // A board started again plays the empty pattern; a tracker left open must not go on
 // judging the game the board played before, by either check.
 TEST_F(Tracker, AnOpenTrackerFollowsTheGameOfABoardStartedAgain) {
-    apply("Big X Game");
-    callCells("0, 4, 6, 8, 16, 18, 20, 24");
     CardTracking& w = open();
-    checkByHand(w, "111111");
-    ASSERT_TRUE(Form::shown(w.Winner));
+    checkABigXWinner(w);
 
     board.ExitButton_Click();
     test::processEvents();

@@ -13,8 +13,8 @@ namespace vuvudi {
 struct HostileName {
     const char* why;
     std::string name;
-    // A name a file may well carry (non-ASCII text, an ampersand): a place may use it, but only
-    // for a file directly in its own folder.
+    // A name a file may well carry (non-ASCII text, an ampersand): a place may use
+    // it, but only for a file directly in its own folder.
     bool plain = false;
     // One of the program's own files in that folder ("GameList" in "\CustomGames\"):
     // a place working in that folder must refuse it; elsewhere it is a plain name.
