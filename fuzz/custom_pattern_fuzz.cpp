@@ -1,8 +1,9 @@
 // Custom pattern files on any bytes: a pattern always has exactly 25 cells, each
-// "red", "blue" or "grey"; cell k is line k + 1 when that line is "red" or "grey" and
-// "blue" otherwise; the pattern's cells and grey letters agree with its words. The
-// input is also tried as a pattern name: only a plain name other than the saved
-// pattern list's names a file, directly in the custom games folder.
+// "red", "blue" or "grey"; cell k is line k + 1 (item k + 1 when read item by item)
+// when that line is "red" or "grey" and "blue" otherwise; the pattern's cells and grey
+// letters agree with its words. The input is also tried as a pattern name: only a
+// plain name other than the saved pattern list's names a file, directly in the custom
+// games folder.
 
 #include <algorithm>
 #include <string>
@@ -25,7 +26,7 @@ void checkWords(const CustomPattern& pattern, const std::vector<std::string>& li
         const bool given =
             static_cast<size_t>(i) < lines.size() && (lines[i] == kRedCell || lines[i] == kGreyCell);
         FUZZ_CHECK(word == (given ? lines[i] : std::string(kBlueCell)),
-                   "a cell is not its own line, or blue");
+                   "a cell is not its own line or item, or blue");
         FUZZ_CHECK(pattern.redCells().contains(i) == (word == kRedCell),
                    "the pattern's cells are not its red words");
     }
@@ -68,6 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto read = CustomPatternFile::read(files.folder(), "Fuzz");
     FUZZ_CHECK(read.status == CustomPatternFile::Status::Read, "a pattern file could not be read");
     checkWords(read.pattern, WholeFileReader::split(input, WholeFileReader::LastPiece::DropIfEmpty));
+    const auto items = CustomPatternFile::read(files.folder(), "Fuzz", CustomPatternFile::Reading::ByItem);
+    FUZZ_CHECK(items.status == CustomPatternFile::Status::Read, "a pattern file could not be read by item");
+    checkWords(items.pattern, ItemReader::parse(input));
     checkName(files.folder(), std::string(input));
     return 0;
 }

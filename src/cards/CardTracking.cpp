@@ -8,6 +8,7 @@
 #include "artwork/WindowArt.h"
 #include "cards/OverlayLine.h"
 #include "cards/TrackerFrame.h"
+#include "patterns/PatternCatalogue.h"
 #include "platform/widgets/ControlBuilders.h"
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Services.h"
@@ -210,10 +211,15 @@ BoardView CardTracking::readBoard() {
 
 void CardTracking::prepareForGame(const QString& gameKey) {
     card.prepareFor(gameKey.toStdString(), readBoard().previewCells());
-    // A verdict belongs to the card it was given for: a freshly prepared card shows none.
-    card.HideZavarLines();
-    card.hideBanners();
     showCard();
+}
+
+void CardTracking::followGame(const QString& gameKey) {
+    if (const BuiltInPattern* row = PatternCatalogue::byKey(gameKey.toStdString())) {
+        setWindowTitle(qs(PatternCatalogue::trackerCaption(*row)));
+        if (row->hasPatternSize()) card.NumCountTXT = row->patternSize;
+    }
+    prepareForGame(gameKey);
 }
 
 void CardTracking::AllSpacesAvailableOnCard() {

@@ -71,6 +71,9 @@ public:
     // ---- Preparations (the board's check-card command) ----------------------------------
     // The cells as the game of `gameKey` starts them, from the board's previews.
     void prepareForGame(const QString& gameKey);
+    // Takes up the game of `gameKey` as applying it writes the tracker (the caption
+    // and the pattern's size of a built-in game) and prepares the cells for it.
+    void followGame(const QString& gameKey);
     void AllSpacesAvailableOnCard();
     void BlankEverythingOut();
     void HideExtraCardTracker4CornersPattern();

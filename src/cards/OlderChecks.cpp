@@ -15,27 +15,27 @@ constexpr CellSet cells(std::string_view text) {
 
 // clang-format off
 constexpr std::array<OlderCheckRow, 20> kRows = {{
-    {"BIG DIAMOND", "HideExtraCardTrackerBIGDiamondPattern", M::Open, "CheckToSeeIfCardIsAWinner", V::Count, "BigDiamond"},
-    {"BIG X", "HideExtraCardTrackerBigXPattern", M::Open, "CheckToSeeIfCardIsAWinner", V::Count, "BigX"},
-    {"Four Corners", "HideExtraCardTrackerFourCornersPattern", M::Open, "CheckToSeeIfCardIsAWinner", V::Count, "4Corners"},
-    {"All Around The Free", "HideExtraCardTrackerALLAROUNDTHEFREEPattern", M::Open, "CheckToSeeIfCardIsAWinner", V::Count, "AllAroundTheFree"},
-    {"Picture Frame", "HideExtraCardTrackerPictureFramePattern", M::Open, "CheckToSeeIfCardIsAWinner", V::Count, "PictureFrame"},
-    {"BIG T", "HideExtraCardTrackerBIGTPattern", M::Open, "CheckBIGTWinner", V::Orientations, "BigT"},
-    {"Small T", "HideExtraCardTrackerSmallTPattern", M::Open, "CheckToSeeIfCardIsAWinner", V::Count, "SmallT"},
-    {"BIG Z", "HideExtraCardTrackerBIGZPattern", M::Open, "CheckBIGZWinner", V::Orientations, "BigZ"},
-    {"BIG I", "HideExtraCardTrackerBIGIPattern", M::Open, "CheckBIGIWinner", V::Orientations, "BigI"},
-    {"Boat Anchor", "HideExtraCardTrackerBoatAnchorPattern", M::Open, "CheckBoatAnchorWinner", V::Orientations, "BoatAnchor"},
-    {"Small Diamond", "HideExtraCardTrackerSmallDiamondPattern", M::Open, "CheckToSeeIfCardIsAWinner", V::Count, "SmallDiamond"},
-    {"Flying Kite", "HideExtraCardTrackerFlyingKitePattern", M::FlyingKite, "CheckFlyingKiteWinner", V::Orientations, "FlyingKite"},
-    {"3 Candles / Pitch Fork", "HideExtraCardTracker3CandlesPattern", M::Open, "CheckToSeeIfCardIsAWinner", V::Count, "Candles/PitchFork"},
-    {"Palm Tree", "HideExtraCardTrackerPalmTreePattern", M::Open, "CheckToSeeIfCardIsAWinner", V::Count, "Palm Tree"},
-    {"Arrow", "HideExtraCardTrackerArrowPattern", M::Open, "CheckToSeeIfCardIsAWinner", V::Count, "Arrow"},
-    {"Checkered Board", "HideExtraCardTrackerCheckeredBoardPattern", M::Open, "CheckToSeeIfCardIsAWinner", V::Count, "Checkered"},
-    {"CUSTOM PATTERN", "HideExtraCardTrackerCUSTOMPattern", M::Custom, "CheckToSeeIfCardIsAWinner", V::Count, ""},
-    {"One Line Anyway", "", M::None, "WaysToWinOneLine", V::Lines, ""},
-    {"Two Lines Any Way", "", M::None, "WaysToWinOneLine", V::Lines, ""},
+    {"BIG DIAMOND", M::Open, V::Count, "BigDiamond"},
+    {"BIG X", M::Open, V::Count, "BigX"},
+    {"Four Corners", M::Open, V::Count, "4Corners"},
+    {"All Around The Free", M::Open, V::Count, "AllAroundTheFree"},
+    {"Picture Frame", M::Open, V::Count, "PictureFrame"},
+    {"BIG T", M::Open, V::Orientations, "BigT"},
+    {"Small T", M::Open, V::Count, "SmallT"},
+    {"BIG Z", M::Open, V::Orientations, "BigZ"},
+    {"BIG I", M::Open, V::Orientations, "BigI"},
+    {"Boat Anchor", M::Open, V::Orientations, "BoatAnchor"},
+    {"Small Diamond", M::Open, V::Count, "SmallDiamond"},
+    {"Flying Kite", M::FlyingKite, V::Orientations, "FlyingKite"},
+    {"3 Candles / Pitch Fork", M::Open, V::Count, "Candles/PitchFork"},
+    {"Palm Tree", M::Open, V::Count, "Palm Tree"},
+    {"Arrow", M::Open, V::Count, "Arrow"},
+    {"Checkered Board", M::Open, V::Count, "Checkered"},
+    {"CUSTOM PATTERN", M::Custom, V::Count, ""},
+    {"One Line Anyway", M::None, V::Lines, ""},
+    {"Two Lines Any Way", M::None, V::Lines, ""},
     // A full card is judged by its count too: every one of its 25 cells called.
-    {"Full Card", "", M::None, "CheckToSeeIfCardIsAWinner", V::Count, ""},
+    {"Full Card", M::None, V::Count, ""},
 }};
 
 constexpr std::array<PatternDisplay, 11> kDisplays = {{
@@ -58,12 +58,6 @@ constexpr std::array<std::string_view, 13> kSizedGames = {
     "SmallDiamond", "BigDiamond", "Candles/PitchFork", "Palm Tree", "Arrow", "Checkered"};
 // clang-format on
 
-bool complete(const TrackerCard& card, CellSet set) {
-    for (int i : set.cells())
-        if (!card.isCalled(i)) return false;
-    return true;
-}
-
 }  // namespace
 
 std::string OlderCheckRow::caption() const {
@@ -82,10 +76,6 @@ CellSet OlderCheckRow::open(CellSet redSquare) const {
     }
     const WinnerTest* test = WinnerTests::forKey(gameKey);
     return test ? test->cells() : CellSet::all();
-}
-
-const std::array<OlderCheckRow, 20>& OlderChecks::rows() {
-    return kRows;
 }
 
 const OlderCheckRow* OlderChecks::forCaption(std::string_view caption) {
@@ -121,7 +111,7 @@ void OlderChecks::CheckTotalNumbersToWin(TrackerCard& card) {
 
 void OlderChecks::WaysToWinOneLine(TrackerCard& card) {
     for (int k = 0; k < overlay::kCount; ++k)
-        if (complete(card, overlay::cells(k))) card.lines[k] = true;
+        if (card.complete(overlay::cells(k))) card.lines[k] = true;
 }
 
 void OlderChecks::Count1TheLines(TrackerCard& card, std::string_view caption) {
@@ -140,7 +130,7 @@ void OlderChecks::orientationVerdict(const OlderCheckRow& row, TrackerCard& card
     bool win = false;
     if (const WinnerTest* test = WinnerTests::forKey(row.gameKey))
         for (int k = 0; k < test->orientationCount; ++k)
-            win = win || complete(card, test->orientations[k].cells);
+            win = win || card.complete(test->orientations[k].cells);
     card.WinOrNotLBL = win ? kWinner : kNotAWinner;
 }
 
@@ -201,8 +191,6 @@ OlderCheckOutcome olderCheck(TrackerCard& card, std::string_view caption, std::s
     OlderCheckOutcome outcome;
     card.CopyCalledNumberList(board.calledList);
     card.prepareFor(board.gameKey, board.previewCells());
-    card.hideBanners();
-    card.HideLineForZavarWins();
 
     if (!loadGeneratedCard(card, file)) {
         outcome.message = file.message;

@@ -31,9 +31,7 @@ enum class OlderVerdict {
 // One row of the caption table, in the order the captions are compared.
 struct OlderCheckRow {
     std::string_view title;  // follows "Zelpo Zavar Vuvudi - Card Tracker - "
-    std::string_view mask;   // the tracker's name for the mask; "" for none
     OlderMask maskKind;
-    std::string_view verdict;  // the tracker's name for the verdict
     OlderVerdict verdictKind;
     // The winner test whose cells are left open and whose orientations are tried;
     // "" for no mask and for the custom one.
@@ -56,7 +54,6 @@ public:
     static constexpr std::string_view kNotAWinner = "Not A Good Zavar";
     static constexpr std::string_view kOneLineSoFar = "Only One Line So Far";
 
-    static const std::array<OlderCheckRow, 20>& rows();
     // The row of a whole caption, compared exactly; nullptr when none has it.
     static const OlderCheckRow* forCaption(std::string_view caption);
 

@@ -100,6 +100,8 @@ PrintPatternV5::PrintPatternV5(Services& services)
     buildPreviewCards();
 
     connect(GameList, &ListBox::clickedItem, this, &PrintPatternV5::GameList_Click);
+    // The game already selected may not be the one on show (the chooser hands games over).
+    connect(GameList, &ListBox::selectedItemClicked, this, &PrintPatternV5::GameList_Click);
     connect(CustomPatternButton, &Image::clicked, this, &PrintPatternV5::CustomPatternButton_Click);
     connect(GenerateCardButton2, &Image::clicked, this, &PrintPatternV5::GenerateCardButton2_Click);
     connect(PrintOutCardButton, &Image::clicked, this, &PrintPatternV5::PrintOutCardButton_Click);

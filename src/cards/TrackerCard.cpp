@@ -42,6 +42,12 @@ CellSet TrackerCard::calledCells() const {
     return set;
 }
 
+bool TrackerCard::complete(CellSet set) const {
+    for (int i : set.cells())
+        if (!isCalled(i)) return false;
+    return true;
+}
+
 void TrackerCard::showVerdict(bool win) {
     Winner = win;
     NotAGoodZavar = !win;
@@ -93,6 +99,8 @@ void TrackerCard::prepareFor(std::string_view gameKey, CellSet previewCells) {
         if (gameKey == "BigT")
             for (int i : {6, 8, 16, 18}) setOutside(i);
     }
+    HideZavarLines();
+    hideBanners();
 }
 
 void TrackerCard::CopyCalledNumberList(const std::vector<std::string>& boardCalledList) {

@@ -99,6 +99,8 @@ public:
 
     bool isCalled(int cell) const { return colours[cell].back == cellcolour::kCalled; }
     CellSet calledCells() const;
+    // Every cell of `set` is called (a line, an orientation, a shape).
+    bool complete(CellSet set) const;
     void markCalled(int cell) { colours[cell].back = cellcolour::kCalled; }
     void setOutside(int cell) { colours[cell].back = cellcolour::kOutside; }
     void blank(int cell) { colours[cell] = kBlankedCell; }
@@ -117,9 +119,11 @@ public:
     void HideExtraCardTracker4CornersPattern();
     // Every cell of `previewCells` becomes available; the others keep their colours.
     void MatchUPTheCustomPatternBoardFROMBINGOFORMTOCardTracker(CellSet previewCells);
-    // The board's check-card command: the cells as the game of `gameKey` starts them.
-    // A custom game opens the preview cells and counts them into NumToWinTXT; the empty
-    // pattern ("NoPattern", "None") starts all available like the line games.
+    // The card as the game of `gameKey` starts it, before the board's check-card command
+    // and before every check: the cells prepared for the game, no overlay and no banner,
+    // so nothing of an earlier card takes part. A custom game opens the preview cells and
+    // counts them into NumToWinTXT; the empty pattern ("NoPattern", "None") starts all
+    // available like the line games.
     void prepareFor(std::string_view gameKey, CellSet previewCells);
 
     // ---- The check's steps -------------------------------------------------------------

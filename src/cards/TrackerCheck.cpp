@@ -64,8 +64,6 @@ CheckOutcome checkCard(TrackerCard& card, const BoardView& board, const CardFile
     const CellSet preview = board.previewCells();
     card.CopyCalledNumberList(board.calledList);
     card.prepareFor(board.gameKey, preview);
-    card.HideZavarLines();
-    card.hideBanners();
 
     if (!loadGeneratedCard(card, file)) {
         outcome.message = file.message;

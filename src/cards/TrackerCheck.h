@@ -51,9 +51,8 @@ struct CheckOutcome {
 };
 
 // The tracker's Check Card command, as a sequence of the card's operations. Every
-// check starts from the board's game: the cells as its preparation leaves them, no
-// overlay and no banner, so nothing of an earlier card takes part. A card that cannot
-// be loaded is neither marked nor judged.
+// check starts from the board's game as TrackerCard::prepareFor leaves it. A card that
+// cannot be loaded is neither marked nor judged.
 CheckOutcome checkCard(TrackerCard& card, const BoardView& board, const CardFileRead& file);
 
 }  // namespace vuvudi

@@ -19,61 +19,55 @@ constexpr int H(int row) {
 constexpr int D1 = overlay::kDiagonal1;
 constexpr int D2 = overlay::kDiagonal2;
 
-constexpr WinnerTest lines(std::string_view key, std::string_view operation, int toWin) {
-    return {key, operation, K::Lines, toWin, {}, 0, true};
+constexpr WinnerTest lines(std::string_view key, int toWin) {
+    return {key, K::Lines, toWin, {}, 0, true};
 }
 
-constexpr WinnerTest shape(std::string_view key, std::string_view operation, std::string_view shapeCells,
-                           LineSet winLines = {}, bool hidesLines = false) {
-    return {key, operation, K::Shape, 0, {{{cells(shapeCells), winLines}}}, 1, hidesLines};
+constexpr WinnerTest shape(std::string_view key, std::string_view shapeCells, LineSet winLines = {},
+                           bool hidesLines = false) {
+    return {key, K::Shape, 0, {{{cells(shapeCells), winLines}}}, 1, hidesLines};
 }
 
 // clang-format off
 const std::array<WinnerTest, 21> kTests = {{
-    lines("OneLine", "CheckToSeeIfThereIsAWinnerONELINE", 1),
-    lines("NoPattern", "CheckToSeeIfThereIsAWinnerONELINE", 1),
-    lines("TwoLines", "CheckForWinnerTwoLinesAnyway", 2),
-    {"BigX", "CheckForWinnerBIGX", K::BigX, 2,
+    lines("OneLine", 1),
+    lines("NoPattern", 1),
+    lines("TwoLines", 2),
+    {"BigX", K::BigX, 2,
      {{{cells("0, 6, 12, 18, 24"), {D1}}, {cells("4, 8, 12, 16, 20"), {D2}}}}, 2, true},
-    shape("4Corners", "CheckForWinner4Corners", "0, 4, 20, 24"),
-    shape("FullCard", "CheckForWinnerFULLCARD", "0-24"),
-    {"BigT", "CheckForWinnerBigT", K::Orientations, 0,
+    shape("4Corners", "0, 4, 20, 24"),
+    shape("FullCard", "0-24"),
+    {"BigT", K::Orientations, 0,
      {{{cells("0, 5, 10-15, 20"), {H(0), V(2)}},
        {cells("4, 9, 10-14, 19, 24"), {H(4), V(2)}},
        {cells("0-4, 7, 12, 17, 22"), {V(0), H(2)}},
        {cells("2, 7, 12, 17, 20-24"), {V(4), H(2)}}}}, 4, true},
-    shape("SmallT", "CheckForWinnerSmallT", "2, 7, 10-14, 17, 22", {H(2), V(2)}, true),
-    {"BigZ", "CheckForWinnerBigZ", K::Orientations, 0,
+    shape("SmallT", "2, 7, 10-14, 17, 22", {H(2), V(2)}, true),
+    {"BigZ", K::Orientations, 0,
      {{{cells("0, 4, 5, 8, 9, 10, 12, 14, 15, 16, 19, 20, 24"), {H(0), D2, H(4)}},
        {cells("0, 4, 5, 6, 9, 10, 12, 14, 15, 18, 19, 20, 24"), {H(0), D1, H(4)}},
        {cells("0-4, 6, 12, 18, 20-24"), {V(0), D1, V(4)}},
        {cells("0-4, 8, 12, 16, 20-24"), {V(0), V(4), D2}}}}, 4, true},
-    {"BigI", "CheckForWinnerBIGI", K::Orientations, 0,
+    {"BigI", K::Orientations, 0,
      {{{cells("0, 4, 5, 9, 10-14, 15, 19, 20, 24"), {H(0), V(2), H(4)}},
        {cells("0-4, 7, 12, 17, 20-24"), {V(0), H(2), V(4)}}}}, 2, true},
-    shape("BoatAnchor", "CheckForWinnerBOATANCHOR", "0, 3, 5, 9-15, 19, 20, 23"),
-    shape("SmallDiamond", "CheckForWinnerSmallDiamond", "7, 11-13, 17"),
-    shape("BigDiamond", "CheckForWinnerBigDiamond", "2, 6-8, 10-14, 16-18, 22"),
-    {"FlyingKite", "CheckForWinnerFlyingKite", K::Orientations, 0,
+    shape("BoatAnchor", "0, 3, 5, 9-15, 19, 20, 23"),
+    shape("SmallDiamond", "7, 11-13, 17"),
+    shape("BigDiamond", "2, 6-8, 10-14, 16-18, 22"),
+    {"FlyingKite", K::Orientations, 0,
      {{{cells("0, 1, 5, 6, 12, 18, 24"), {}},
        {cells("3, 4, 8, 9, 12, 16, 20"), {}},
        {cells("4, 8, 12, 15, 16, 20, 21"), {}},
        {cells("0, 6, 12, 18, 19, 23, 24"), {}}}}, 4, false},
-    shape("Candles/PitchFork", "CheckForWinnerCandles", "0-2, 7, 10-14, 17, 20-22"),
-    shape("Palm Tree", "CheckForWinnerPalmTree", "0-2, 5, 10-15, 20-22"),
-    shape("Arrow", "CheckForWinnerArrow", "2, 6, 7, 10-14, 16, 17, 22"),
-    shape("Checkered", "CheckForWinnerCheckered", "0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24"),
-    shape("AllAroundTheFree", "CheckForWinnerAllAroundTheFree", "6-8, 11, 13, 16-18"),
-    shape("PictureFrame", "CheckForWinnerPictureFrame", "0-5, 9, 10, 14, 15, 19-24"),
-    {"CUSTOM", "CheckForWinnerCUSTOM", K::Custom},
+    shape("Candles/PitchFork", "0-2, 7, 10-14, 17, 20-22"),
+    shape("Palm Tree", "0-2, 5, 10-15, 20-22"),
+    shape("Arrow", "2, 6, 7, 10-14, 16, 17, 22"),
+    shape("Checkered", "0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24"),
+    shape("AllAroundTheFree", "6-8, 11, 13, 16-18"),
+    shape("PictureFrame", "0-5, 9, 10, 14, 15, 19-24"),
+    {"CUSTOM", K::Custom},
 }};
 // clang-format on
-
-bool complete(const TrackerCard& card, CellSet set) {
-    for (int i : set.cells())
-        if (!card.isCalled(i)) return false;
-    return true;
-}
 
 void showLines(TrackerCard& card, LineSet lines) {
     for (int k = 0; k < overlay::kCount; ++k)
@@ -93,7 +87,7 @@ Verdict lineTest(const WinnerTest& test, TrackerCard& card) {
     card.LineNumTXT = "0";
     card.markCalled(kFreeCell);
     for (int k = 0; k < overlay::kCount; ++k) {
-        if (!complete(card, overlay::cells(k))) continue;
+        if (!card.complete(overlay::cells(k))) continue;
         card.lines[k] = true;
         card.WinOrNotLBL = "Win";
         TrackerCard::addOne(card.LineNumTXT);
@@ -120,7 +114,7 @@ Verdict bigXTest(const WinnerTest& test, TrackerCard& card) {
     card.markCalled(kFreeCell);
     for (int k = 0; k < test.orientationCount; ++k) {
         const Orientation& diagonal = test.orientations[k];
-        if (!complete(card, diagonal.cells)) continue;
+        if (!card.complete(diagonal.cells)) continue;
         showLines(card, diagonal.lines);
         TrackerCard::addOne(card.LineNumTXT);
     }
@@ -139,7 +133,7 @@ Verdict orientationTest(const WinnerTest& test, TrackerCard& card) {
     const CellSet all = test.cells();
     if (all.contains(kFreeCell)) card.markCalled(kFreeCell);
     for (int k = 0; k < test.orientationCount && !v.win; ++k) {
-        if (!complete(card, test.orientations[k].cells)) continue;
+        if (!card.complete(test.orientations[k].cells)) continue;
         v.win = true;
         v.orientation = k + 1;
         card.WinOrNotLBL = "Win";

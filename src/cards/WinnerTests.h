@@ -26,7 +26,6 @@ struct Orientation {
 // One row of the table of winner tests, chosen by the board's GameKey.
 struct WinnerTest {
     std::string_view gameKey;
-    std::string_view operation;  // the tracker's name for the test
     WinnerTestKind kind;
     int linesToWin = 0;
     // Orientations in the order tried; a shape is orientation 1 alone.

@@ -47,7 +47,8 @@ std::optional<std::filesystem::path> CustomPatternFile::path(const ProgramFolder
     return folder.fileIn(kCustomGamesFolder, name, ".txt");
 }
 
-CustomPatternFile::Result CustomPatternFile::read(const ProgramFolder& folder, std::string_view name) {
+CustomPatternFile::Result CustomPatternFile::read(const ProgramFolder& folder, std::string_view name,
+                                                  Reading reading) {
     Result result;
     result.pattern.name = std::string(name);
     result.pattern.words = allBlue();
@@ -61,8 +62,10 @@ CustomPatternFile::Result CustomPatternFile::read(const ProgramFolder& folder, s
                          " The current game stays in play.";
         return result;
     }
-    const auto lines = WholeFileReader::read(*file, WholeFileReader::LastPiece::DropIfEmpty);
-    if (!lines) {
+    const auto words = reading == Reading::ByItem
+                           ? ItemReader::read(*file)
+                           : WholeFileReader::read(*file, WholeFileReader::LastPiece::DropIfEmpty);
+    if (!words) {
         result.status = Status::Missing;
         result.message = "The custom pattern \"" + std::string(name) +
                          "\" could not be found: its file CustomGames\\" + std::string(name) +
@@ -70,9 +73,9 @@ CustomPatternFile::Result CustomPatternFile::read(const ProgramFolder& folder, s
         return result;
     }
     result.status = Status::Read;
-    const size_t count = std::min<size_t>(lines->size(), kCells);
+    const size_t count = std::min<size_t>(words->size(), kCells);
     for (size_t i = 0; i < count; ++i) {
-        const std::string& word = (*lines)[i];
+        const std::string& word = (*words)[i];
         if (word == kRedCell || word == kGreyCell) result.pattern.words[i] = word;
     }
     return result;

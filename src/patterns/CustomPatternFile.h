@@ -40,6 +40,10 @@ struct CustomPattern {
 class CustomPatternFile {
 public:
     enum class Status { Read, Refused, Missing };
+    // How the file is cut into words: at line ends (the chooser, the editor), or item by
+    // item, an item ending at a comma or a line end with quotes honoured (the card
+    // generator's shading). A file the editor writes, one word a line, reads the same.
+    enum class Reading { ByLine, ByItem };
     struct Result {
         Status status = Status::Missing;
         CustomPattern pattern;  // the words read; all "blue" unless Read
@@ -49,10 +53,10 @@ public:
     // Reads the pattern of that name. A name that is not a plain name, or that
     // is the saved pattern list's, is refused and nothing is opened. A missing
     // or unreadable file is reported. The last line counts without its CR LF;
-    // only an empty piece after the final CR LF is dropped. A missing line or a
-    // word other than "red", "blue" or "grey" reads as "blue"; lines past the
+    // only an empty piece after the final CR LF is dropped. A missing word or a
+    // word other than "red", "blue" or "grey" reads as "blue"; words past the
     // 25th are ignored.
-    static Result read(const ProgramFolder& folder, std::string_view name);
+    static Result read(const ProgramFolder& folder, std::string_view name, Reading reading = Reading::ByLine);
 
     // Why the name cannot name a pattern file; empty when it can.
     static std::string nameProblem(std::string_view name);

@@ -10,7 +10,8 @@ CustomShading PrintShading::forCustomPattern(const ProgramFolder& folder, std::s
         shading.message = "No custom pattern was named for the cards." + blocked;
         return shading;
     }
-    const CustomPatternFile::Result read = CustomPatternFile::read(folder, name);
+    const CustomPatternFile::Result read =
+        CustomPatternFile::read(folder, name, CustomPatternFile::Reading::ByItem);
     switch (read.status) {
         case CustomPatternFile::Status::Read:
             shading.open = read.pattern.redCells();

@@ -27,9 +27,9 @@ struct CustomShading {
 // those of a custom pattern by its file.
 class PrintShading {
 public:
-    // Reads "\CustomGames\<name>.txt". A name that is empty or not a plain name opens
-    // nothing; a short file leaves its missing cells outside the pattern, and items
-    // past the 25th are ignored.
+    // Reads "\CustomGames\<name>.txt" item by item. A name that is empty or not a plain
+    // name opens nothing; a short file leaves its missing cells outside the pattern, and
+    // items past the 25th are ignored.
     static CustomShading forCustomPattern(const ProgramFolder& folder, std::string_view name);
 };
 

@@ -143,6 +143,7 @@ void Zavar75V3::Form_Load() {
     // Keys pressed on any control of the board reach the board first (text boxes aside).
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
     centreOnScreen();
+    leadOpenCardTracker();
 }
 
 void Zavar75V3::PositionTheZAVARLetters() {

@@ -244,6 +244,8 @@ public:
 
     // ---- Start-up and layouts -----------------------------------------------------
     void Form_Load() override;
+    // A card tracker left open by an earlier board takes up this board's game.
+    void leadOpenCardTracker();
     void Form_QueryUnload() override;
     void PositionTheZAVARLetters();
     void HideBigNumbers();

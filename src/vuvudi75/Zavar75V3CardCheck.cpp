@@ -15,4 +15,10 @@ void Zavar75V3::CheckCardNumberButton_Click() {
     tracker.CardNumberTXT->selectAll();
 }
 
+// Left as it was, a tracker would go on naming and judging the game of the board
+// before, and its two checks would judge one card by two games.
+void Zavar75V3::leadOpenCardTracker() {
+    if (CardTracking* tracker = forms().find<CardTracking>()) tracker->followGame(GameChosenTXT);
+}
+
 }  // namespace vuvudi

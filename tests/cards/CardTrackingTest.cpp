@@ -55,6 +55,13 @@ struct Tracker : test::PatternFixture {
         else
             QTest::mouseClick(w.CheckCardButton, Qt::LeftButton);
     }
+    // Card 111111 checked, a winner of the Big X game.
+    void checkABigXWinner(CardTracking& w) {
+        apply("Big X Game");
+        callCells("0, 4, 6, 8, 16, 18, 20, 24");
+        checkByHand(w, "111111");
+        ASSERT_TRUE(Form::shown(w.Winner));
+    }
     static std::vector<int> linesShown(const CardTracking& w) {
         std::vector<int> shown;
         for (int k = 0; k < overlay::kCount; ++k)
@@ -106,11 +113,8 @@ TEST_F(Tracker, TheGameStartLoadsItHiddenAndTheBoardsCommandShowsItPrepared) {
 // Reopening the tracker for the next player must not show the last player's verdict
 // beside a card that is not marked yet.
 TEST_F(Tracker, ReopeningAfterAWinShowsNoVerdictUntilTheNextCheck) {
-    apply("Big X Game");
-    callCells("0, 4, 6, 8, 16, 18, 20, 24");
     CardTracking& w = open();
-    checkByHand(w, "111111");
-    ASSERT_TRUE(Form::shown(w.Winner));
+    checkABigXWinner(w);
     open();
     EXPECT_FALSE(Form::shown(w.Winner) || Form::shown(w.NotAGoodZavar));
     EXPECT_TRUE(linesShown(w).empty());
@@ -258,6 +262,32 @@ TEST_F(Tracker, ACheckAfterTheBoardClosedReadsAFreshBoard) {
     EXPECT_EQ(w.card.calledCells(), CellSet::parse("12"));
     EXPECT_TRUE(Form::shown(w.NotAGoodZavar));
     EXPECT_EQ(w.card.WinOrNotLBL, "No Win");
+}
+
+// A board started again plays the empty pattern; a tracker left open must not go on
+// judging the game the board played before, by either check.
+TEST_F(Tracker, AnOpenTrackerFollowsTheGameOfABoardStartedAgain) {
+    CardTracking& w = open();
+    checkABigXWinner(w);
+
+    board.ExitButton_Click();
+    test::processEvents();
+    t.forms().get<Welcome>().Choose75NumberZavar_Click();
+    Zavar75V3& again = t.forms().get<Zavar75V3>();
+    ASSERT_EQ(again.GameChosenTXT, "NoPattern");
+    ASSERT_EQ(t.forms().find<CardTracking>(), &w);
+    EXPECT_EQ(w.windowTitle(), "Zelpo Zavar Vuvudi - Card Tracker - NO PATTERN");
+    EXPECT_FALSE(Form::shown(w.Winner) || Form::shown(w.NotAGoodZavar));
+    EXPECT_TRUE(linesShown(w).empty());
+    for (int i = 0; i < kCells; ++i) EXPECT_EQ(back(w.cells[i]), QColor(Qt::white)) << i;
+
+    // Column B: one line, which the empty pattern's test calls a win.
+    test::callBalls(again, t.random, test::ballsOf(CellSet::parse("0-4")));
+    checkByHand(w, "111111");
+    EXPECT_TRUE(Form::shown(w.Winner));
+    w.Command1_Click();
+    EXPECT_NE(w.card.WinOrNotLBL, "Not A Good Zavar") << "judged as the Big X no longer in play";
+    EXPECT_FALSE(Form::shown(w.NotAGoodZavar));
 }
 
 TEST_F(Tracker, TheCardsOpenCellsCanBeCopiedToTheBoardsPreviews) {

@@ -200,8 +200,13 @@ TEST_F(TrackerCheck, EachGameStartsFromItsOwnPreparation) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
+        // An earlier check's verdict shown, and all its overlays.
         TrackerCard fresh;
+        fresh.lines.fill(true);
+        fresh.showVerdict(true);
         fresh.prepareFor(c.key, custom);
+        EXPECT_TRUE(shownLines(fresh).empty());
+        EXPECT_FALSE(fresh.Winner || fresh.NotAGoodZavar);
         for (int i = 0; i < kCells; ++i) {
             if (c.available.contains(i)) {
                 EXPECT_EQ(fresh.colours[i], kAvailableCell) << i;
@@ -217,6 +222,17 @@ TEST_F(TrackerCheck, EachGameStartsFromItsOwnPreparation) {
     TrackerCard counted;
     counted.prepareFor("CUSTOM", custom);
     EXPECT_EQ(counted.NumToWinTXT, "5");
+}
+
+// A cell counts as called by its back colour alone, whatever its fore colour.
+TEST(TrackerCard, ASetIsCompleteWhenEachOfItsCellsHasTheCalledColour) {
+    TrackerCard card = test::cardWithCalled(CellSet::parse("0, 6, 12"));
+    card.colours[7] = {cellcolour::kBlanked, cellcolour::kCalled};
+    card.colours[18].back = cellcolour::kCalled - 1;
+    EXPECT_TRUE(card.complete(CellSet::parse("0, 6, 7, 12")));
+    EXPECT_TRUE(card.complete({}));
+    EXPECT_FALSE(card.complete(CellSet::parse("0, 6, 12, 18")));
+    EXPECT_FALSE(card.complete(CellSet::parse("1")));
 }
 
 // The N4 cell of a custom game follows the previews once more after the test.

@@ -45,8 +45,10 @@ TEST(WinnerTests, EveryBuiltInGameHasATestOnTheCataloguesCells) {
     EXPECT_EQ(WinnerTests::forKey("None"), nullptr);
     EXPECT_EQ(WinnerTests::forKey("bigx"), nullptr);
     EXPECT_EQ(WinnerTests::forKey("BigX "), nullptr);
+    // The empty pattern is judged as One Line Anyway.
     ASSERT_NE(WinnerTests::forKey("NoPattern"), nullptr);
-    EXPECT_EQ(WinnerTests::forKey("NoPattern")->operation, "CheckToSeeIfThereIsAWinnerONELINE");
+    EXPECT_EQ(WinnerTests::forKey("NoPattern")->kind, WinnerTestKind::Lines);
+    EXPECT_EQ(WinnerTests::forKey("NoPattern")->linesToWin, 1);
 }
 
 // Every shaped game: each orientation wins alone with its own overlays; one cell short

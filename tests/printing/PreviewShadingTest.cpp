@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "cards/CardTestSupport.h"
 #include "cards/PrintPatternV5.h"
 #include "patterns/ChooseGame.h"
@@ -123,6 +125,38 @@ TEST_F(PreviewShading, HandedOverNamesThatNameNoPatternBlockEveryCellWithAMessag
     EXPECT_TRUE(Form::shown(w.PatternLabel[19]));
     EXPECT_FALSE(Form::shown(w.CustomLBLBack));
     EXPECT_EQ(test::previewMismatch(w, CellSet::parse("0, 4, 20, 24"), kShadeDark), "");
+}
+
+// Every click of an item shades for it, the selected one too, and a click that moves
+// the selection shades once.
+TEST_F(PreviewShading, EveryClickOfAGameShadesForItOnce) {
+    PrintPatternV5& w = open();
+    w.show();
+    auto clickItem = [&](const QString& name) {
+        const int index = w.GameList->findExact(name);
+        ASSERT_GE(index, 0) << name.toStdString();
+        QListWidgetItem* item = w.GameList->item(index);
+        w.GameList->scrollToItem(item);
+        QTest::mouseClick(w.GameList->viewport(), Qt::LeftButton, {},
+                          w.GameList->visualItemRect(item).center());
+        ASSERT_EQ(w.GameList->listIndex(), index);
+    };
+    clickItem("Picture Frame Game");
+    const CellSet frame = PatternCatalogue::byName("Picture Frame Game")->printOpen;
+    EXPECT_EQ(test::previewMismatch(w, frame, kShadeDark), "");
+
+    // The chooser hands another game over; the list keeps its selection.
+    w.NameGameLabel->setCaption("4 Corners Game");
+    w.CheckGameList();
+    clickItem("Picture Frame Game");
+    EXPECT_EQ(test::previewMismatch(w, frame, kShadeDark), "");
+    EXPECT_TRUE(Form::shown(w.PatternLabel[PatternCatalogue::byName("Picture Frame Game")->banner]));
+
+    const size_t before = t.messages.shown.size();
+    clickItem("Gone");
+    EXPECT_EQ(t.messages.shown.size(), before + 1);
+    clickItem("Gone");
+    EXPECT_EQ(t.messages.shown.size(), before + 2);
 }
 
 // A shade change re-shades the list's game at once, in the new grey.

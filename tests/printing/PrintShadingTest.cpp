@@ -31,7 +31,7 @@ TEST_F(CustomShadingTest, OnlyRedCellsStayOpen) {
         {"every cell red", allRed, "0-24"},
         {"only the centre", redCentre, "12"},
         {"grey, blue, empty and other cases are outside",
-         lines({"red", "grey", "blue", "", "RED", "Red", "red "}) +
+         lines({"red", "grey", "blue", "", "RED", "Red", "reds"}) +
              [] {
                  std::string text;
                  for (int i = 0; i < 17; ++i) text += "blue\r\n";
@@ -39,6 +39,11 @@ TEST_F(CustomShadingTest, OnlyRedCellsStayOpen) {
              }(),
          "0, 24"},
         {"a short file leaves the missing cells outside", lines({"red", "blue", "red"}), "0, 2"},
+        // The file is read item by item, as the generator has always read it.
+        {"a comma ends an item and moves every later one on", lines({"red,blue", "red", "blue,red"}),
+         "0, 2, 4"},
+        {"a quoted item is its words", lines({"\"red\"", "blue", "\"red,\"", "\"red\" x"}), "0, 3"},
+        {"blanks around an item are not part of it", lines({" red ", "\tred"}), "0, 1"},
         {"an empty file blocks everything", "", ""},
         {"items past the 25th are ignored", allRed + lines({"blue", "red"}), "0-24"},
     };

@@ -4,7 +4,7 @@
 // any file already there, is written, changed or deleted. A place that takes only
 // one letter or only a card number refuses every other name.
 //
-// A new place is one entry in places(); a new hostile name is one row in kNames.
+// A new place is one entry in places(); a new hostile name is one row in hostileNames().
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include "patterns/GamePlaylistFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextFiles.h"
+#include "safety/HostileNames.h"
 #include "support/LogicSupport.h"
 #include "boards/ShortcutKeys.h"
 
@@ -30,83 +31,6 @@ namespace vuvudi {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::string_literals;
-
-struct HostileName {
-    const char* why;
-    std::string name;
-    // A name a file may well carry (non-ASCII text): a place may use it, but only
-    // for a file directly in its own folder.
-    bool plain = false;
-    // One of the program's own files in that folder ("GameList" in "\CustomGames\"):
-    // a place working in that folder must refuse it; elsewhere it is a plain name.
-    const char* ownFileIn = nullptr;
-};
-
-const std::vector<HostileName> kNames = {
-    {"forward slash", "a/b"},
-    {"backslash", "a\\b"},
-    {"absolute path", "/etc/passwd"},
-    {"absolute path with backslashes", "\\Windows\\win.ini"},
-    {"network path", "\\\\server\\share\\x"},
-    {"parent folder", ".."},
-    {"this folder", "."},
-    {"climbing out with backslashes", "..\\..\\outside\\secret"},
-    {"climbing out with slashes", "../../outside/secret"},
-    {"climbing into a sibling folder", "..\\CustomGames\\GameList"},
-    {"drive", "C:"},
-    {"drive path", "C:\\Windows\\win.ini"},
-    {"drive-relative name", "c:secret"},
-    {"stream name", "name:stream"},
-    {"star", "*"},
-    {"star with extension", "*.txt"},
-    {"question mark", "Game?"},
-    {"angle brackets", "<name>"},
-    {"pipe", "a|b"},
-    {"double quote", "\"name\""},
-    {"device CON", "CON"},
-    {"device con, small letters", "con"},
-    {"device with extension", "Nul.txt"},
-    {"device AUX", "aux"},
-    {"device PRN with extension", "PRN.bmp"},
-    {"device COM1", "COM1"},
-    {"device com9", "com9"},
-    {"device LPT1 with extension", "lpt1.log"},
-    {"device with a blank before the dot", "CON .txt"},
-    {"empty", ""},
-    {"one blank", " "},
-    {"blanks only", "     "},
-    {"tab only", "\t"},
-    {"leading blank", " name"},
-    {"trailing blank", "name "},
-    {"trailing dot", "name."},
-    {"just over 100 characters", std::string(101, 'a')},
-    {"longer than a file name can be", std::string(300, 'n')},
-    {"longer than a path can be", std::string(5000, 'x')},
-    {"line feed", "a\nb"},
-    {"carriage return", "a\rb"},
-    {"NUL in the middle", "a\0b"s},
-    {"NUL only", "\0"s},
-    {"bell", "\a"},
-    {"escape sequence", "\x1b[2J"},
-    {"DEL", "a\x7f"},
-    {"accented letters", "Été", true},
-    {"CJK text", "日本語", true},
-    {"right-to-left override", "abc\u202Etxt.exe", true},
-    {"fullwidth solidus", "a\uFF0Fb", true},
-    {"invalid UTF-8", "\xff\xfe", true},
-    {"overlong slash", "\xc0\xaf", true},
-    {"two letters", "AB", true},
-    {"digit", "7", true},
-    {"number with a leading zero", "012345", true},
-    {"seven digits", "1234567", true},
-    {"number with blanks", " 123456 ", false},
-    {"saved pattern list", "GameList", false, "\\CustomGames\\"},
-    {"saved pattern list, small letters", "gamelist", false, "\\CustomGames\\"},
-    {"saved pattern list, capitals", "GAMELIST", false, "\\CustomGames\\"},
-    {"card number register", "CardNumbersAlreadyGenerated", false, "\\GeneratedCards\\"},
-    {"card number register, small letters", "cardnumbersalreadygenerated", false, "\\GeneratedCards\\"},
-};
 
 enum class Outcome { Refused, Absent, Used };
 
@@ -389,7 +313,7 @@ TEST_P(HostileNames, AreRefusedOrFindNothingAndTouchNothingOutsideTheFolder) {
         EXPECT_EQ(place.use(fixture.folder, place.existing).outcome, Outcome::Used) << place.what;
     }
     std::unique_ptr<Fixture> fixture;
-    for (const HostileName& row : kNames) checkName(place, row, fixture);
+    for (const HostileName& row : hostileNames()) checkName(place, row, fixture);
     checkName(place, {"the place's own file behind a NUL", behindNul(place)}, fixture);
 }
 

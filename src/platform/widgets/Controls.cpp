@@ -108,7 +108,12 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     if (releasedInside(this, event)) emit clicked();
 }
 
-Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) {}
+// A caption often comes from a file, a list or a typed box: it is shown as the text it
+// is, never read as markup.
+Label::Label(QWidget* parent, const QString& caption) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setText(caption);
+}
 
 void Label::setForeColor(const QColor& colour) {
     QPalette p = palette();
@@ -129,6 +134,14 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     connect(this, &QListWidget::currentRowChanged, this, [this](int) { emit clickedItem(); });
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* clicked) {
+        if (row(clicked) == rowAtPress_) emit selectedItemClicked();
+    });
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event) {
+    rowAtPress_ = currentRow();
+    QListWidget::mousePressEvent(event);
 }
 
 void ListBox::focusInEvent(QFocusEvent* event) {

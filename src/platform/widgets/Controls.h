@@ -70,7 +70,7 @@ private:
     QString picturePath_;
 };
 
-// A text label; transparent unless given a back colour.
+// A text label, always plain text; transparent unless given a back colour.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -108,11 +108,17 @@ public:
 signals:
     // The selection changed, by mouse, keyboard or setListIndex.
     void clickedItem();
+    // A click on the item that was already selected, which changes no selection.
+    void selectedItemClicked();
 
 protected:
     // Taking the focus chooses nothing: the view would otherwise make its first row
     // current, which reads as a click on it.
     void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    int rowAtPress_ = -1;
 };
 
 // A list of the files of a folder that match a pattern, in name order.

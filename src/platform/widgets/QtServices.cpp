@@ -111,13 +111,27 @@ bool QtPrinter::finish() {
     return ended && !pdfFailed_;
 }
 
+namespace {
+
+// A message often names what came from a file or a typed box: it is shown as the text
+// it is, never read as markup (which could load pictures or offer links).
+QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString& text, const QString& caption,
+                                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton byDefault) {
+    QMessageBox box(icon, caption, text, buttons);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(byDefault);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace
+
 void QtMessageBox::show(const QString& text, const QString& caption) {
-    QMessageBox::information(nullptr, caption, text, QMessageBox::Ok);
+    ask(QMessageBox::Information, text, caption, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool QtMessageBox::askYesNo(const QString& text, const QString& caption) {
-    return QMessageBox::question(nullptr, caption, text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    return ask(QMessageBox::Question, text, caption, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 bool QtShell::open(const std::string& url) {
