@@ -1,5 +1,6 @@
 #include "boards/ShortcutKeys.h"
 
+#include "boards/KeyClaims.h"
 #include "platform/TextFiles.h"
 
 namespace vuvudi {
@@ -9,8 +10,8 @@ const std::array<const char*, ShortcutKeys::kCommands> ShortcutKeys::kFileStems 
     "CheckCard",  "ShowOptions",  "AutoCallON",  "AutoCallOFF"};
 const std::array<const char*, ShortcutKeys::kCommands> ShortcutKeys::kDesignKeys = {"C", "G", "R", "A",
                                                                                     "O", "M", "S", "V"};
-
-const std::array<int, ShortcutKeys::kCommands> ShortcutKeys::kAllCommands = {0, 1, 2, 3, 4, 5, 6, 7};
+const std::array<const char*, ShortcutKeys::kCommands> ShortcutKeys::kResetKeys = {"C", "N", "P", "R",
+                                                                                   "W", "O", "A", "F"};
 
 std::string ShortcutKeys::filePath(int command) {
     return std::string("\\ResourceFiles\\KeyboardShortCuts\\") + kFileStems[command] + "Shortcut.txt";
@@ -30,24 +31,26 @@ std::string ShortcutKeys::keyFromFile(std::string_view content, std::string inFo
     return inForce;
 }
 
-namespace {
-
-bool isKey(const std::string& key) {
-    return key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z';
+int ShortcutKeys::letterOf(const std::string& key) {
+    if (key.size() != 1 || key[0] < 'A' || key[0] > 'Z') return -1;
+    return key[0] - 'A';
 }
-
-}  // namespace
 
 std::optional<std::filesystem::path> ShortcutKeys::keyIcon(const ProgramFolder& folder,
                                                            const std::string& key) {
-    if (!isKey(key)) return std::nullopt;
+    if (letterOf(key) < 0) return std::nullopt;
     return folder.path("\\ResourceFiles\\KeyboardShortCuts\\" + key + ".bmp");
 }
 
 std::optional<std::filesystem::path> ShortcutKeys::keyTile(const ProgramFolder& folder,
                                                            const std::string& key) {
-    if (!isKey(key)) return std::nullopt;
+    if (letterOf(key) < 0) return std::nullopt;
     return folder.path("\\ResourceFiles\\KeyboardShortCuts\\BIG\\" + key + ".bmp");
+}
+
+std::string ShortcutKeys::keyOnFile(const ProgramFolder& folder, int command) {
+    const auto content = readWholeFile(folder.path(filePath(command)));
+    return keyFromFile(content ? *content : "", kDesignKeys[command]);
 }
 
 void ShortcutKeys::load(const ProgramFolder& folder, int command) {
@@ -74,40 +77,65 @@ bool ShortcutKeys::changedSinceFile(int command) const {
     return assigned_[command] || ShortCutTXT[command] != fileKey_[command];
 }
 
-std::optional<std::string> ShortcutKeys::keyInFile(const ProgramFolder& folder, int command) {
-    const auto content = readWholeFile(folder.path(filePath(command)));
-    if (!content) return std::nullopt;
-    std::string key = keyFromFile(*content, "");
-    if (key.empty()) return std::nullopt;
-    return key;
+namespace {
+
+std::string keyOf(int letter) {
+    return std::string(1, static_cast<char>('A' + letter));
 }
 
-bool ShortcutKeys::takeNewerKeysFromFiles(const ProgramFolder& folder, std::span<const int> commands) {
-    bool any = false;
-    for (const int command : commands) {
-        if (changedSinceFile(command)) continue;
-        const auto key = keyInFile(folder, command);
-        if (!key || *key == ShortCutTXT[command]) continue;
-        bool held = false;
-        for (const int other : commands) held = held || (other != command && ShortCutTXT[other] == *key);
-        if (held) continue;
-        ShortCutTXT[command] = *key;
-        fileKey_[command] = *key;
-        any = true;
+}  // namespace
+
+bool ShortcutKeys::settleWithFiles(const ProgramFolder& folder) {
+    std::array<std::string, kCommands> onFile;
+    KeyClaims claims;
+    for (int n = 0; n < kCommands; ++n) {
+        onFile[n] = keyOnFile(folder, n);
+        const int file = letterOf(onFile[n]);
+        const int held = letterOf(ShortCutTXT[n]);
+        if (!board_->answers(n) || held < 0)
+            claims.fix(n, file);  // written by nobody here: what the file says stands
+        else if (changedSinceFile(n))
+            claims.keep(n, held, {file});
+        else if (file != held)
+            claims.want(n, file, {held});
+        else
+            claims.keep(n, held);
     }
-    return any;
+    const KeyClaims::Letters letters = claims.settle();
+    bool changed = false;
+    for (const int n : *board_) {
+        if (letterOf(ShortCutTXT[n]) < 0) continue;
+        fileKey_[n] = onFile[n];
+        if (ShortCutTXT[n] == keyOf(letters[n])) continue;
+        ShortCutTXT[n] = keyOf(letters[n]);
+        changed = true;
+    }
+    return changed;
+}
+
+void ShortcutKeys::reset(const ProgramFolder& folder) {
+    KeyClaims claims;
+    for (int n = 0; n < kCommands; ++n) {
+        if (board_->answers(n))
+            claims.want(n, letterOf(kResetKeys[n]), {letterOf(ShortCutTXT[n])});
+        else
+            claims.fix(n, letterOf(keyOnFile(folder, n)));
+    }
+    const KeyClaims::Letters letters = claims.settle();
+    for (const int n : *board_) assign(n, keyOf(letters[n]));
+}
+
+ShortcutKeys::Letters ShortcutKeys::lettersInUse(const ProgramFolder& folder) const {
+    Letters used{};
+    for (int n = 0; n < kCommands; ++n) {
+        const int letter = letterOf(board_->answers(n) ? ShortCutTXT[n] : keyOnFile(folder, n));
+        if (letter >= 0) used[letter] = true;
+    }
+    return used;
 }
 
 int ShortcutKeys::commandForKey(int keyCode) const {
-    for (int n = 0; n < kCommands; ++n) {
-        const std::string& key = ShortCutTXT[n];
-        if (!key.empty() && static_cast<unsigned char>(key[0]) == keyCode) return n;
-    }
-    return -1;
-}
-
-int ShortcutKeys::commandForKey(int keyCode, std::span<const int> commands) const {
-    for (int n : commands) {
+    for (const int n : *board_) {
         const std::string& key = ShortCutTXT[n];
         if (!key.empty() && static_cast<unsigned char>(key[0]) == keyCode) return n;
     }

@@ -6,48 +6,18 @@
 
 namespace vuvudi {
 
-ChooseKey::ChooseKey(Services& services) : LetterPickerWindow(services, kFormName) {}
+ChooseKey::ChooseKey(Services& services) : LetterPickerWindow(services, kFormName, BoardCommands::k75) {}
 
-void ChooseKey::Key_Click(int letter) {
-    ShortCutLetterIMG->copyPicture(*Key[letter]);
-    if (const int command = chosenCommand(); command >= 0) {
-        Zavar75V3& board = forms().get<Zavar75V3>();
-        board.shortcuts.assign(command, std::string(1, static_cast<char>('A' + letter)));
-        board.showCommandKeyPictures(command);
-    }
-    ResetShowAllLetters();
-    forms().get<EditShortcutsForm>().CheckForKeysUsed();
+ShortcutBoard& ChooseKey::board() {
+    return forms().get<Zavar75V3>();
 }
 
-void ChooseKey::GoBackButton_Click() {
-    forms().get<Zavar75V3>().SaveAllOfTheKeyboardShortcuts();
-    if (const int command = chosenCommand(); command >= 0) {
-        EditShortcutsForm& editor = forms().get<EditShortcutsForm>();
-        editor.ShortCutIMG[command]->copyPicture(*ShortCutLetterIMG);
-        editor.reloadTile(command);
-    }
-    Unload();
+ShortcutEditorWindow& ChooseKey::editor() {
+    return forms().get<EditShortcutsForm>();
 }
 
-void ChooseKey::ResetShortcutsButton_Click() {
-    Zavar75V3& board = forms().get<Zavar75V3>();
-    for (const int command : KeyChoices::kCommands75)
-        board.shortcuts.assign(command, KeyChoices::kResetKeys75[command]);
-    board.LoadKeyboardShortCutIMGS();
-    ResetShowAllLetters();
-    EditShortcutsForm& editor = forms().get<EditShortcutsForm>();
-    editor.CheckForKeysUsed();
-    for (const int command : KeyChoices::kCommands75) editor.reloadTile(command);
-    if (const int command = chosenCommand(); command >= 0) {
-        BannerPic->copyPicture(*editor.Banner[command]);
-        ShortCutLetterIMG->copyPicture(*editor.ShortCutIMG[command]);
-    }
-    forms().get<Zavar75V3>().SaveAllOfTheKeyboardShortcuts();
-}
-
-void ChooseKey::Form_QueryUnload() {
-    if (EditShortcutsForm* editor = forms().find<EditShortcutsForm>(); editor && chosenCommand() >= 0)
-        editor->reloadTile(chosenCommand());
+ShortcutEditorWindow* ChooseKey::openEditor() {
+    return forms().find<EditShortcutsForm>();
 }
 
 }  // namespace vuvudi

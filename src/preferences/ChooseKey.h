@@ -12,13 +12,10 @@ public:
     static constexpr const char* kFormName = "ChooseKey";
     explicit ChooseKey(Services& services);
 
-    void Key_Click(int letter) override;
-    // Writes the key files, hands the key tile back to the editor and closes.
-    void GoBackButton_Click() override;
-    // Gives all eight commands their default keys and writes the key files.
-    void ResetShortcutsButton_Click() override;
-    // The close box writes nothing; the editor's tile follows the board's key.
-    void Form_QueryUnload() override;
+protected:
+    ShortcutBoard& board() override;
+    ShortcutEditorWindow& editor() override;
+    ShortcutEditorWindow* openEditor() override;
 };
 
 }  // namespace vuvudi

@@ -4,22 +4,19 @@
 
 namespace vuvudi {
 
-// The 90-number board's letter picker: offers the letters no command holds and gives
-// a clicked one to the command being edited, on the board at once.
+// The 90-number board's letter picker: offers the letters no command holds, in this
+// board or, for the two commands only the 75-number board answers, in the shared files,
+// and gives a clicked one to the command being edited, on the board at once.
 class ChooseKey90 : public LetterPickerWindow {
     Q_OBJECT
 public:
     static constexpr const char* kFormName = "ChooseKey90";
     explicit ChooseKey90(Services& services);
 
-    void Key_Click(int letter) override;
-    // Writes the board's key files, hands the key tile back to the editor and closes.
-    void GoBackButton_Click() override;
-    // Gives the six commands their default keys, except a letter the 75-number board's
-    // own two commands hold in their files, and writes the key files.
-    void ResetShortcutsButton_Click() override;
-    // The close box writes nothing; the editor's tile follows the board's key.
-    void Form_QueryUnload() override;
+protected:
+    ShortcutBoard& board() override;
+    ShortcutEditorWindow& editor() override;
+    ShortcutEditorWindow* openEditor() override;
 };
 
 }  // namespace vuvudi

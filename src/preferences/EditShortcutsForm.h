@@ -13,12 +13,8 @@ public:
     static constexpr const char* kFormName = "EditShortcutsForm";
     explicit EditShortcutsForm(Services& services);
 
-    void Form_Load() override;
-    // Hides in the picker the tile of every letter a command holds.
-    void CheckForKeysUsed() override;
-
 protected:
-    const std::string& boardKey(int command) override;
+    ShortcutBoard& board() override;
     LetterPickerWindow* openPicker() override;
     LetterPickerWindow& picker() override;
 };

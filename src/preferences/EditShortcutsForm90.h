@@ -12,14 +12,8 @@ public:
     static constexpr const char* kFormName = "EditShortcutsForm90";
     explicit EditShortcutsForm90(Services& services);
 
-    void Form_Load() override;
-    // Hides in the picker the letters the board's six commands hold, and those the
-    // 75-number board's card check and options keys hold in their files: the files are
-    // shared, so such a letter would end up on two commands there.
-    void CheckForKeysUsed() override;
-
 protected:
-    const std::string& boardKey(int command) override;
+    ShortcutBoard& board() override;
     LetterPickerWindow* openPicker() override;
     LetterPickerWindow& picker() override;
 };

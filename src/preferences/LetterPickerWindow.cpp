@@ -4,11 +4,16 @@
 
 #include "artwork/InstalledArt.h"
 #include "artwork/PreferencesArt.h"
+#include "boards/ShortcutBoard.h"
 #include "platform/widgets/ControlBuilders.h"
+#include "platform/widgets/Services.h"
+#include "preferences/ShortcutEditorWindow.h"
 
 namespace vuvudi {
 
-LetterPickerWindow::LetterPickerWindow(Services& services, const char* formName) : Form(services, formName) {
+LetterPickerWindow::LetterPickerWindow(Services& services, const char* formName,
+                                       const BoardCommands& commands)
+    : Form(services, formName), commands_(commands) {
     setWindowTitle(kCaption);
     setFixedSingleBorder(/*minimiseButton=*/true);
     setSizeTwips(11715, 6735);
@@ -43,7 +48,7 @@ void LetterPickerWindow::ResetShowAllLetters() {
     for (Image* tile : Key) tile->show();
 }
 
-void LetterPickerWindow::hideLetters(const KeyChoices::Letters& held) {
+void LetterPickerWindow::hideLetters(const ShortcutKeys::Letters& held) {
     for (int k = 0; k < 26; ++k)
         if (held[k]) Key[k]->hide();
 }
@@ -59,6 +64,48 @@ QString LetterPickerWindow::offeredLetters() const {
     for (int k = 0; k < 26; ++k)
         if (shown(Key[k])) letters += QChar('A' + k);
     return letters;
+}
+
+void LetterPickerWindow::Key_Click(int letter) {
+    ShortCutLetterIMG->copyPicture(*Key[letter]);
+    if (const int command = chosenCommand(); command >= 0) {
+        ShortcutBoard& keyed = board();
+        keyed.keys().assign(command, std::string(1, static_cast<char>('A' + letter)));
+        keyed.showKeyPictures(command);
+    }
+    ResetShowAllLetters();
+    editor().CheckForKeysUsed();
+}
+
+void LetterPickerWindow::GoBackButton_Click() {
+    board().SaveAllOfTheKeyboardShortcuts();
+    if (const int command = chosenCommand(); commands_.answers(command)) {
+        ShortcutEditorWindow& tiles = editor();
+        tiles.ShortCutIMG[command]->copyPicture(*ShortCutLetterIMG);
+        // The save may have taken newer keys of other commands from the files.
+        tiles.reloadTiles();
+    }
+    Unload();
+}
+
+void LetterPickerWindow::ResetShortcutsButton_Click() {
+    ShortcutBoard& keyed = board();
+    keyed.keys().reset(services_.folder);
+    keyed.showAllKeyPictures();
+    ResetShowAllLetters();
+    ShortcutEditorWindow& tiles = editor();
+    tiles.CheckForKeysUsed();
+    tiles.reloadTiles();
+    if (const int command = chosenCommand(); command >= 0) {
+        BannerPic->copyPicture(*tiles.Banner[command]);
+        ShortCutLetterIMG->copyPicture(*tiles.ShortCutIMG[command]);
+    }
+    board().SaveAllOfTheKeyboardShortcuts();
+}
+
+void LetterPickerWindow::Form_QueryUnload() {
+    if (ShortcutEditorWindow* open = openEditor(); open && commands_.answers(chosenCommand()))
+        open->reloadTile(chosenCommand());
 }
 
 void LetterPickerWindow::paintEvent(QPaintEvent*) {

@@ -3,10 +3,10 @@
 #include <QPainter>
 
 #include "artwork/PreferencesArt.h"
+#include "boards/ShortcutBoard.h"
 #include "platform/widgets/ControlBuilders.h"
 #include "platform/widgets/Services.h"
 #include "preferences/LetterPickerWindow.h"
-#include "boards/ShortcutKeys.h"
 
 namespace vuvudi {
 
@@ -30,8 +30,8 @@ QPointF bannerPlace(int command) {
 }  // namespace
 
 ShortcutEditorWindow::ShortcutEditorWindow(Services& services, const char* formName,
-                                           std::span<const int> commands)
-    : Form(services, formName) {
+                                           const BoardCommands& commands)
+    : Form(services, formName), commands_(commands) {
     setWindowTitle(kCaption);
     setFixedSingleBorder(/*minimiseButton=*/true);
     setSizeTwips(11295, 8100);
@@ -59,13 +59,22 @@ ShortcutEditorWindow::ShortcutEditorWindow(Services& services, const char* formN
     connect(GoBackButton, &Image::clicked, this, &ShortcutEditorWindow::GoBackButton_Click);
 }
 
+void ShortcutEditorWindow::Form_Load() {
+    reloadTiles();
+    centreOnScreen();
+}
+
 void ShortcutEditorWindow::loadTile(int command, const std::string& key) {
     if (const auto file = ShortcutKeys::keyTile(services_.folder, key))
         ShortCutIMG[command]->loadPicture(*file);
 }
 
 void ShortcutEditorWindow::reloadTile(int command) {
-    loadTile(command, boardKey(command));
+    loadTile(command, board().keys().ShortCutTXT[command]);
+}
+
+void ShortcutEditorWindow::reloadTiles() {
+    for (const int n : commands_) reloadTile(n);
 }
 
 void ShortcutEditorWindow::Banner_Click(int command) {
@@ -79,6 +88,11 @@ void ShortcutEditorWindow::Banner_Click(int command) {
     chooser.ShortCutLetterIMG->copyPicture(*ShortCutIMG[command]);
     chooser.ShortCutChosenTXT = QString::number(command + 1);
     CheckForKeysUsed();
+}
+
+void ShortcutEditorWindow::CheckForKeysUsed() {
+    const ShortcutKeys::Letters used = board().keys().lettersInUse(services_.folder);
+    picker().hideLetters(used);
 }
 
 void ShortcutEditorWindow::paintEvent(QPaintEvent*) {

@@ -136,6 +136,7 @@ void Zavar75V3::Form_Load() {
     LoadPatternChooseShortcut();
     LoadAutoCallONShortcut();
     LoadAutoCallOFFShortcut();
+    settleKeysWithFiles(services_.folder);
     NextGameGoButton->setVisible(YourGameList->listCount() > 1);
     NextGameGoButtonBIG->setVisible(YourGameList->listCount() > 1);
     LoadColorStatus();

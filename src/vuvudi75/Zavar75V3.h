@@ -6,7 +6,7 @@
 #include <string>
 
 #include "boards/AutoCaller.h"
-#include "boards/ShortcutKeys.h"
+#include "boards/ShortcutBoard.h"
 #include "patterns/GameList.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Form.h"
@@ -23,7 +23,7 @@ namespace vuvudi {
 // Controls are named as the program has always named them; values kept in hidden
 // controls are plain members (the draw state's texts live in `draw`, the screen
 // settings in `settings`, the shortcut keys in `shortcuts`).
-class Zavar75V3 : public Form {
+class Zavar75V3 : public Form, public ShortcutBoard {
     Q_OBJECT
 public:
     static constexpr const char* kFormName = "Zavar75V3";
@@ -316,11 +316,13 @@ public:
     void SaveOptionsShortcut();
     void SaveAutoCallONShortcut();
     void SaveAutoCallOFFShortcut();
-    void SaveAllOfTheKeyboardShortcuts();
+    void SaveAllOfTheKeyboardShortcuts() override;
     void LoadKeyboardShortCutIMGS();
+    ShortcutKeys& keys() override { return shortcuts; }
     // The key pictures of one command from its key: its icon and, for the call
     // command, the symbol and tile over the start pictures.
-    void showCommandKeyPictures(int command);
+    void showKeyPictures(int command) override;
+    void showAllKeyPictures() override { LoadKeyboardShortCutIMGS(); }
     // Runs the command of the pressed key; true when a command took it.
     bool Form_KeyDown(int keyCode);
     // True while a text box of the board holds the focus: what is typed there is

@@ -17,7 +17,7 @@ void Zavar75V3::CustomizeScreenButton_Click() {
     window.showSettings(settings.ControlLabel);
 }
 
-void Zavar75V3::showCommandKeyPictures(int command) {
+void Zavar75V3::showKeyPictures(int command) {
     const std::string& key = shortcuts.ShortCutTXT[command];
     if (command == ShortcutKeys::CallANumber) showKeyIcon(BigShortCutSymbol, key);
     showKeyIcon(keyIconImage(command), key);

@@ -113,10 +113,10 @@ void Zavar75V3::SaveAutoCallOFFShortcut() {
 }
 
 // A file that cannot be written leaves the others to be written all the same. A key
-// the other board saved since this one read its files is kept, not written over.
+// the other board saved since this one read its files is kept, not written over, and
+// no letter is written for two commands.
 void Zavar75V3::SaveAllOfTheKeyboardShortcuts() {
-    if (shortcuts.takeNewerKeysFromFiles(services_.folder, ShortcutKeys::kAllCommands))
-        LoadKeyboardShortCutIMGS();
+    settleKeysWithFiles(services_.folder);
     SaveCallNumberShortcut();
     SaveRepeatNumberShortcut();
     SaveResetGameShortcut();

@@ -98,6 +98,7 @@ void Zavar90::Form_Load() {
     LoadPatternChooseShortcut();
     LoadAutoCallONShortcut();
     LoadAutoCallOFFShortcut();
+    settleKeysWithFiles(services_.folder);
     BigShortCutSymbol->show();
     centreOnScreen();
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "boards/AutoCaller.h"
-#include "boards/ShortcutKeys.h"
+#include "boards/ShortcutBoard.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Form.h"
 #include "vuvudi90/DrawState90.h"
@@ -21,15 +21,11 @@ class Resizer;
 // Every picture that changes during a game is drawn once when the window is built:
 // each value has its own control in a family laid at one place, and showing a value
 // only changes which one is visible. A call reads no picture file.
-class Zavar90 : public Form {
+class Zavar90 : public Form, public ShortcutBoard {
     Q_OBJECT
 public:
     static constexpr const char* kFormName = "Zavar90";
     static constexpr const char* kCaption = "Zelpo Zavar Vuvudi - 90 Number Edition";
-    // The shortcut commands of this board, in the order a key is tested.
-    static constexpr std::array<int, 6> kKeyCommands = {
-        ShortcutKeys::CallANumber, ShortcutKeys::RepeatNumber, ShortcutKeys::OpenPatternMenu,
-        ShortcutKeys::ResetGame,   ShortcutKeys::AutoCallOn,   ShortcutKeys::AutoCallOff};
     // The tops of the speed bar's marks in twips, mark 0 (20 seconds) at the bottom.
     static constexpr std::array<int, AutoCaller::kMarks> kSpeedMarkTops = {
         8370, 8240, 8100, 7970, 7830, 7690, 7560, 7420, 7290, 7150,
@@ -42,7 +38,7 @@ public:
     // AutoTimerInterval, CountdownTimelbl; the caller runs on after the 90th call
     // until its next tick
     AutoCaller autoCaller{9, AutoCaller::Stop::AtTheNextTick};
-    ShortcutKeys shortcuts;   // ShortCutTXT1 .. ShortCutTXT8
+    ShortcutKeys shortcuts{BoardCommands::k90};  // ShortCutTXT1 .. ShortCutTXT8
     Timer* AutoCall;
     Resizer* Resizer1;
 
@@ -177,14 +173,16 @@ public:
     void SavePatternChooseShortcut();
     void SaveAutoCallOFFShortcut();
     void SaveAutoCallONShortcut();
-    void SaveAllOfTheKeyboardShortcuts();
+    void SaveAllOfTheKeyboardShortcuts() override;
     // Runs the command of a key; true when one took it.
     bool Form_KeyDown(int keyCode);
-    // The key icon of a command (ShortcutKeys::Command); null for commands 5 and 6.
+    // The key icon of a command (ShortcutKeys::Command); those of commands 5 and 6 stay hidden.
     Image* keyIconImage(int command) const;
+    ShortcutKeys& keys() override { return shortcuts; }
     // Loads the installed icon of the command's letter into its icon (and, for the
     // call command, into BigShortCutSymbol); a missing icon keeps the picture shown.
-    void showKeyIcon(int command);
+    void showKeyPictures(int command) override;
+    void showAllKeyPictures() override;
 
     // The spoken number files.
     static std::string englishNumber(const std::string& number) {

@@ -15,6 +15,10 @@ Image* Zavar90::keyIconImage(int command) const {
             return OpenPatternIMG;
         case ShortcutKeys::ResetGame:
             return ResetGameIMG;
+        case ShortcutKeys::CheckWinningCard:
+            return CheckCardIMG;
+        case ShortcutKeys::ShowOptions:
+            return ShowOptionsIMG;
         case ShortcutKeys::AutoCallOn:
             return AutoCallONIMG;
         case ShortcutKeys::AutoCallOff:
@@ -24,9 +28,10 @@ Image* Zavar90::keyIconImage(int command) const {
     }
 }
 
-// The icon file is read only here (at load, and when the shortcut editor changes a
-// key); a missing file keeps the picture shown.
-void Zavar90::showKeyIcon(int command) {
+// The icon file is read only here (at load, when a save takes newer keys from the
+// files, and when the shortcut editor changes a key); a missing file keeps the picture
+// shown.
+void Zavar90::showKeyPictures(int command) {
     Image* icon = keyIconImage(command);
     const auto file = ShortcutKeys::keyIcon(services_.folder, shortcuts.ShortCutTXT[command]);
     if (!icon || !file) return;
@@ -34,10 +39,14 @@ void Zavar90::showKeyIcon(int command) {
         BigShortCutSymbol->loadPicture(*file);
 }
 
+void Zavar90::showAllKeyPictures() {
+    for (const int command : BoardCommands::k90) showKeyPictures(command);
+}
+
 void Zavar90::loadShortcut(int command) {
     shortcuts.load(services_.folder, command);
     if (shortcuts.ShortCutTXT[command].empty()) return;
-    showKeyIcon(command);
+    showKeyPictures(command);
 }
 
 void Zavar90::LoadCallNumberShortcut() {
@@ -80,10 +89,10 @@ void Zavar90::SaveAutoCallONShortcut() {
 
 // The keys of Check Winning Card and Show Options belong to the 75-number board and are
 // never written here. A file that cannot be written leaves the others to be written. A
-// key the other board saved since this one read its files is kept, not written over.
+// key the other board saved since this one read its files is kept, not written over,
+// and no letter is written for two commands, those two included.
 void Zavar90::SaveAllOfTheKeyboardShortcuts() {
-    if (shortcuts.takeNewerKeysFromFiles(services_.folder, kKeyCommands))
-        for (const int command : kKeyCommands) showKeyIcon(command);
+    settleKeysWithFiles(services_.folder);
     SaveCallNumberShortcut();
     SaveRepeatNumberShortcut();
     SaveResetGameShortcut();
@@ -93,7 +102,7 @@ void Zavar90::SaveAllOfTheKeyboardShortcuts() {
 }
 
 bool Zavar90::Form_KeyDown(int keyCode) {
-    switch (shortcuts.commandForKey(keyCode, kKeyCommands)) {
+    switch (shortcuts.commandForKey(keyCode)) {
         case ShortcutKeys::CallANumber:
             CallANumberButton_Click();
             return true;

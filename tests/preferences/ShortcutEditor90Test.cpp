@@ -114,6 +114,26 @@ TEST_F(ShortcutEditor90, TheEditedCommandsTileFollowsTheBoardWhenThePickerCloses
     EXPECT_EQ(keyFiles(t), "CGRAOMSV");
 }
 
+// Commands 5 and 6 have no banner here; a picker set to them by hand gives the board
+// the letter and its hidden icon, offers the letter still and stores nothing for them.
+TEST_F(ShortcutEditor90, APickerSetToCommandFiveOrSixFillsItsHiddenIcon) {
+    Zavar90& b = board();
+    openEditor();
+    ChooseKey90& picker = pick(ShortcutKeys::CallANumber);
+    for (const int command : {ShortcutKeys::CheckWinningCard, ShortcutKeys::ShowOptions}) {
+        SCOPED_TRACE(command);
+        picker.ShortCutChosenTXT = QString::number(command + 1);
+        picker.Key_Click('K' - 'A');
+        EXPECT_EQ(b.shortcuts.ShortCutTXT[command], "K");
+        ASSERT_TRUE(b.keyIconImage(command));
+        EXPECT_EQ(b.keyIconImage(command)->picturePath(), keyIconPath(t, 'K'));
+        EXPECT_FALSE(Form::shown(b.keyIconImage(command)));
+        EXPECT_TRUE(picker.offeredLetters().contains('K'));
+    }
+    picker.GoBackButton_Click();
+    EXPECT_EQ(keyFiles(t), "CGRAOMSV");
+}
+
 // The 75-number board saved a new key while this board stayed loaded: its exit keeps it.
 TEST_F(ShortcutEditor90, TheBoardsExitKeepsKeysTheOtherBoardSavedSince) {
     Zavar90& b = board();

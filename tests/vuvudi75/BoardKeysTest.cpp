@@ -143,13 +143,16 @@ TEST_F(BoardKeys, KeysComeFromTheFilesAsLettersAndShowTheirPictures) {
     EXPECT_EQ(b.AutocallOFFIMG->picturePath(), "artwork:KeyV");  // an empty key keeps its picture
 }
 
-TEST_F(BoardKeys, TheFirstOfTwoCommandsWithOneKeyRunsAndAnEmptyKeyNeverDoes) {
-    t.files().write(keyFile(ShortcutKeys::ShowOptions), "O\r\n");  // as the 90-number board may leave it
+// Files that give one letter to two commands (edited by hand, or left by an older
+// program): the first command keeps it, the other takes the first free letter at once.
+TEST_F(BoardKeys, TwoFilesWithOneLetterLeaveItToTheFirstCommandAndAnEmptyKeyNeverRuns) {
+    t.files().write(keyFile(ShortcutKeys::ShowOptions), "O\r\n");  // the card check's letter
     Zavar75V3& b = load();
+    EXPECT_EQ(b.shortcuts.ShortCutTXT[ShortcutKeys::ShowOptions], "B");
+    EXPECT_EQ(b.ShowOptionsIMG->picturePath(), keyIcon(t, 'B'));
     QTest::keyClick(&b, Qt::Key_O);  // the card check, not the options
     EXPECT_FALSE(Form::shown(b.BoardOptionBar));
-    b.shortcuts.ShortCutTXT[ShortcutKeys::CheckWinningCard] = "";
-    QTest::keyClick(&b, Qt::Key_O);
+    QTest::keyClick(&b, Qt::Key_B);
     EXPECT_TRUE(Form::shown(b.BoardOptionBar));
 
     b.shortcuts.ShortCutTXT.fill("");

@@ -74,7 +74,7 @@ TEST(Board90Keys, MissingKeyFilesLeaveTheDesignLettersAndIcons) {
     test::TestServices t;
     std::filesystem::remove_all(t.installed.path() / "ResourceFiles/KeyboardShortCuts");
     Zavar90& b = t.forms().get<Zavar90>();
-    for (int command : Zavar90::kKeyCommands)
+    for (int command : BoardCommands::k90)
         EXPECT_EQ(b.shortcuts.ShortCutTXT[command], ShortcutKeys::kDesignKeys[command]);
     EXPECT_EQ(b.CallANumberIMG->picturePath(), "artwork:KeyC");
     EXPECT_EQ(b.BigShortCutSymbol->picturePath(), "artwork:KeyC");
