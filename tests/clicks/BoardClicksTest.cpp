@@ -189,32 +189,36 @@ const Table& normalSidebar() {
     return rows;
 }
 
-const Table& bigSidebarAndBanner() {
-    static const Table rows = test::joined<Board>({
-        letterToggles(3),
-        {
-            {"CallNumberButtonSmall", &Zavar75V3::CallNumberButtonSmall, oneBallCalledAndSpoken},
-            {"MuteStatusButtonBIGNUMBER", &Zavar75V3::MuteStatusButtonBIGNUMBER, muted},
-            {"MuteStatusButtonOFFBIGNUMBER", &Zavar75V3::MuteStatusButtonOFFBIGNUMBER, soundOn, mute},
-            {"RepeatNumberButtonBIG", &Zavar75V3::RepeatNumberButtonBIG, ballSpokenAgain, callOne},
-            {"ResetGameBIG", &Zavar75V3::ResetGameBIG, startPictureShown, callOne},
-            {"ResetEverythingButtonBIG", &Zavar75V3::ResetEverythingButtonBIG, everythingReset,
-             [](Board& s) {
-                 callOne(s);
-                 mute(s);
-             }},
-            {"TurnAutoVuvudiONButtonBIGNUMBER", &Zavar75V3::TurnAutoVuvudiONButtonBIGNUMBER, autoCallerOn},
-            {"TurnAutoVuvudiOFFButtonBIGNUMBER", &Zavar75V3::TurnAutoVuvudiOFFButtonBIGNUMBER, autoCallerOff,
-             turnAutoCallerOn},
-            {"SpeedUpButtonHORIZONTAL", &Zavar75V3::SpeedUpButtonHORIZONTAL,
-             [](Board& s) { speedInterval(s, "9"); }},
-            {"SpeedDownButtonHORIZONTAL", &Zavar75V3::SpeedDownButtonHORIZONTAL,
-             [](Board& s) { speedInterval(s, "11"); }},
-            {"ShowOptionsBarButtonBigNumber", &Zavar75V3::ShowOptionsBarButtonBigNumber,
-             [](Board& s) { EXPECT_TRUE(Form::shown(s.w.BoardOptionBar)); }},
-            {"NextGameGoButtonBIG", &Zavar75V3::NextGameGoButtonBIG, secondGameApplied, twoGames},
-        },
-    });
+// The big ball banner holds the third set of letter toggles; the game list panel
+// opens over it.
+const Table& bigBallBanner() {
+    static const Table rows = letterToggles(3);
+    return rows;
+}
+
+const Table& bigSidebar() {
+    static const Table rows = {
+        {"CallNumberButtonSmall", &Zavar75V3::CallNumberButtonSmall, oneBallCalledAndSpoken},
+        {"MuteStatusButtonBIGNUMBER", &Zavar75V3::MuteStatusButtonBIGNUMBER, muted},
+        {"MuteStatusButtonOFFBIGNUMBER", &Zavar75V3::MuteStatusButtonOFFBIGNUMBER, soundOn, mute},
+        {"RepeatNumberButtonBIG", &Zavar75V3::RepeatNumberButtonBIG, ballSpokenAgain, callOne},
+        {"ResetGameBIG", &Zavar75V3::ResetGameBIG, startPictureShown, callOne},
+        {"ResetEverythingButtonBIG", &Zavar75V3::ResetEverythingButtonBIG, everythingReset,
+         [](Board& s) {
+             callOne(s);
+             mute(s);
+         }},
+        {"TurnAutoVuvudiONButtonBIGNUMBER", &Zavar75V3::TurnAutoVuvudiONButtonBIGNUMBER, autoCallerOn},
+        {"TurnAutoVuvudiOFFButtonBIGNUMBER", &Zavar75V3::TurnAutoVuvudiOFFButtonBIGNUMBER, autoCallerOff,
+         turnAutoCallerOn},
+        {"SpeedUpButtonHORIZONTAL", &Zavar75V3::SpeedUpButtonHORIZONTAL,
+         [](Board& s) { speedInterval(s, "9"); }},
+        {"SpeedDownButtonHORIZONTAL", &Zavar75V3::SpeedDownButtonHORIZONTAL,
+         [](Board& s) { speedInterval(s, "11"); }},
+        {"ShowOptionsBarButtonBigNumber", &Zavar75V3::ShowOptionsBarButtonBigNumber,
+         [](Board& s) { EXPECT_TRUE(Form::shown(s.w.BoardOptionBar)); }},
+        {"NextGameGoButtonBIG", &Zavar75V3::NextGameGoButtonBIG, secondGameApplied, twoGames},
+    };
     return rows;
 }
 
@@ -367,12 +371,21 @@ TEST(BoardClicks, NormalLayoutWithTheGameListPanel) {
 
 TEST(BoardClicks, BigNumberLayout) {
     test::clickEveryControl<Board>(
-        test::joined<Board>({topBar(), bigSidebarAndBanner(), numberBoard(), shortcutToolbar()}), bigLayout);
+        test::joined<Board>({topBar(), bigSidebar(), bigBallBanner(), numberBoard(), shortcutToolbar()}),
+        bigLayout);
+}
+
+TEST(BoardClicks, BigNumberLayoutWithTheGameListPanel) {
+    test::clickEveryControl<Board>(
+        test::joined<Board>({topBar(), bigSidebar(), gameListPanel(), shortcutToolbar()}), [](Board& s) {
+            bigLayout(s);
+            s.w.GameListEditButton_Click();
+        });
 }
 
 TEST(BoardClicks, BigNumberLayoutWithTheOptionsBar) {
     test::clickEveryControl<Board>(
-        test::joined<Board>({topBar(), bigSidebarAndBanner(), optionBar(true), shortcutToolbar()}),
+        test::joined<Board>({topBar(), bigSidebar(), bigBallBanner(), optionBar(true), shortcutToolbar()}),
         [](Board& s) {
             bigLayout(s);
             s.w.ShowOptionsBarButtonBigNumber_Click();

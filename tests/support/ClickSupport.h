@@ -85,7 +85,9 @@ struct ClickRow {
     // The control, as the window names it (for messages).
     std::string name;
     // Members of the family, clicked one after the other in one scene; 1 for a control.
+    // A family whose size the scene decides gives `countIn`.
     int count = 1;
+    std::function<int(Scene&)> countIn;
     Find control;
     // The effect of the handler, in EXPECTs on the scene.
     Step expect;
@@ -121,6 +123,13 @@ struct ClickRow {
         row.arrange = std::move(arrange);
         return row;
     }
+    static ClickRow family(std::string name, std::function<int(Scene&)> countIn, Find find, Step expect,
+                           Step arrange = {}) {
+        ClickRow row = family(std::move(name), 0, std::move(find), std::move(expect), std::move(arrange));
+        row.countIn = std::move(countIn);
+        return row;
+    }
+    int members(Scene& scene) const { return countIn ? countIn(scene) : count; }
 };
 
 template <class Scene>
@@ -201,9 +210,10 @@ void clickEveryControl(const ClickTable<Scene>& rows, const std::function<void(S
         startAfresh(t, files);
         Scene scene(t);
         openScene(scene);
-        for (int i = 0; i < row.count; ++i) {
+        const int members = row.members(scene);
+        for (int i = 0; i < members; ++i) {
             std::optional<::testing::ScopedTrace> member;
-            if (row.count > 1) member.emplace(__FILE__, __LINE__, "member " + std::to_string(i));
+            if (members > 1) member.emplace(__FILE__, __LINE__, "member " + std::to_string(i));
             if (row.arrange) row.arrange(scene, i);
             if (clickRow(scene, row, i)) row.expect(scene, i);
         }
@@ -213,7 +223,7 @@ void clickEveryControl(const ClickTable<Scene>& rows, const std::function<void(S
     openScene(scene);
     std::vector<QWidget*> named;
     for (const ClickRow<Scene>& row : rows)
-        for (int i = 0; i < row.count; ++i) named.push_back(row.control(scene, i));
+        for (int i = 0; i < row.members(scene); ++i) named.push_back(row.control(scene, i));
     for (QWidget* control : clickableControls(scene.window()))
         if (std::find(named.begin(), named.end(), control) == named.end())
             ADD_FAILURE() << "no row clicks " << describe(scene.window(), *control);
