@@ -149,20 +149,29 @@ const Table& numberBoard() {
     return rows;
 }
 
-// The images of the lower area, seen while neither the options bar nor a panel lies
-// over them.
-const Table& lowerArea() {
-    static const Table rows = test::joined<Board>({
-        letterToggles(1),
-        {
-            {"ShowOptionsBarButton", &Zavar75V3::ShowOptionsBarButton,
-             [](Board& s) { EXPECT_TRUE(Form::shown(s.w.BoardOptionBar)); }},
-            {"BigPatternButton", &Zavar75V3::BigPatternButton, opens<ShowPatternLarge>()},
-            {"BigExitButton", &Zavar75V3::BigExitButton, exitedToTheStartWindow},
-            {"SpeedUpButton", &Zavar75V3::SpeedUpButton, [](Board& s) { speedInterval(s, "9"); }},
-            {"SpeedDownButton", &Zavar75V3::SpeedDownButton, [](Board& s) { speedInterval(s, "11"); }},
-        },
-    });
+// The images of the lower area, seen while neither the options bar, nor a panel, nor
+// the number board of the big layout lies over them. The caller may move the letters
+// away (a screen element).
+const Table& lowerLetters() {
+    static const Table rows = letterToggles(1);
+    return rows;
+}
+
+const Table& lowerButtons() {
+    static const Table rows = {
+        {"ShowOptionsBarButton", &Zavar75V3::ShowOptionsBarButton,
+         [](Board& s) { EXPECT_TRUE(Form::shown(s.w.BoardOptionBar)); }},
+        {"BigPatternButton", &Zavar75V3::BigPatternButton, opens<ShowPatternLarge>()},
+        {"BigExitButton", &Zavar75V3::BigExitButton, exitedToTheStartWindow},
+    };
+    return rows;
+}
+
+const Table& speedBar() {
+    static const Table rows = {
+        {"SpeedUpButton", &Zavar75V3::SpeedUpButton, [](Board& s) { speedInterval(s, "9"); }},
+        {"SpeedDownButton", &Zavar75V3::SpeedDownButton, [](Board& s) { speedInterval(s, "11"); }},
+    };
     return rows;
 }
 
@@ -288,6 +297,16 @@ const Table& gameListPanel() {
                 EXPECT_TRUE(Form::shown(s.w.MoveUpButton));
             },
             twoGames, [](const QWidget& list) { return test::listRow(list, 1); }),
+        // A click on the entry already selected selects it again: its marks, added
+        // since, are read anew.
+        Row(
+            "YourGameList, the selected entry again", [](Board& s) -> QWidget* { return s.w.YourGameList; },
+            [](Board& s) { EXPECT_EQ(s.w.gameList.AddONLBL, "(W"); },
+            [](Board& s) {
+                listedAndSelected(s, 0);
+                s.w.WildNumberOFF_Click();
+            },
+            [](const QWidget& list) { return test::listRow(list, 0); }),
         {"AddGamesToListButton", &Zavar75V3::AddGamesToListButton, opens<ChooseGame>()},
         {"NewGameListButton", &Zavar75V3::NewGameListButton, [](Board& s) { EXPECT_TRUE(listed(s).empty()); },
          twoGames},
@@ -354,7 +373,33 @@ void bigLayout(Board& s) {
 
 TEST(BoardClicks, NormalLayout) {
     test::clickEveryControl<Board>(
-        test::joined<Board>({topBar(), normalSidebar(), lowerArea(), numberBoard(), shortcutToolbar()}));
+        test::joined<Board>({topBar(), normalSidebar(), lowerLetters(), lowerButtons(), speedBar(),
+                             numberBoard(), shortcutToolbar()}));
+}
+
+// The caller may switch off every screen element (top bar, letters, small pattern and
+// number board) in Customize Screen.
+void everyElementOff(Board& s) {
+    for (int e = 0; e < BoardSettings::kScreenElements; ++e) {
+        s.w.settings.ControlLabel[e] = "OFF";
+        s.w.ShowScreenElement(e, false);
+    }
+}
+
+TEST(BoardClicks, NormalLayoutWithEveryScreenElementOff) {
+    test::clickEveryControl<Board>(
+        test::joined<Board>({normalSidebar(), lowerButtons(), speedBar(), shortcutToolbar()}),
+        everyElementOff);
+}
+
+// Without its number board the big layout leaves the lower area's buttons uncovered.
+TEST(BoardClicks, BigNumberLayoutWithEveryScreenElementOff) {
+    test::clickEveryControl<Board>(
+        test::joined<Board>({bigSidebar(), bigBallBanner(), lowerButtons(), shortcutToolbar()}),
+        [](Board& s) {
+            everyElementOff(s);
+            bigLayout(s);
+        });
 }
 
 TEST(BoardClicks, NormalLayoutWithTheOptionsBar) {
