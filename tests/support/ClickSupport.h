@@ -211,6 +211,7 @@ void clickEveryControl(const ClickTable<Scene>& rows, const std::function<void(S
         Scene scene(t);
         openScene(scene);
         const int members = row.members(scene);
+        if (members < 1) ADD_FAILURE() << "the scene shows none of the family";
         for (int i = 0; i < members; ++i) {
             std::optional<::testing::ScopedTrace> member;
             if (members > 1) member.emplace(__FILE__, __LINE__, "member " + std::to_string(i));
