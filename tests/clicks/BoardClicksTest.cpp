@@ -3,6 +3,8 @@
 // list panel. Each part of the board has one table; a state joins the parts it shows.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/HelpStuff.h"
 #include "app/Welcome.h"
 #include "cards/CardTracking.h"
@@ -95,7 +97,7 @@ void exitedToTheStartWindow(Board& s) {
 }
 
 void speedInterval(Board& s, const char* seconds) {
-    EXPECT_EQ(s.w.AutoTimerInterval, seconds);
+    EXPECT_EQ(s.w.autoCaller.interval(), std::atoi(seconds));
 }
 
 // The letter toggles of one set: the called picture takes the letter out of play, the

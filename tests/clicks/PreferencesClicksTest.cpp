@@ -8,7 +8,8 @@
 #include "preferences/CustomizeScreen.h"
 #include "preferences/EditShortcutsForm.h"
 #include "preferences/EditShortcutsForm90.h"
-#include "preferences/KeyChoices.h"
+#include "boards/BoardCommands.h"
+#include "boards/ShortcutKeys.h"
 
 namespace vuvudi {
 namespace {
@@ -18,12 +19,13 @@ using test::opens;
 
 // Each banner opens the letter picker on its command; the banners a board does not
 // answer stay hidden, so the family runs over `commands`.
-template <class Scene, class Picker, std::size_t N>
-test::ClickTable<Scene> editorRows(const std::array<int, N>& commands) {
+template <class Scene, class Picker>
+test::ClickTable<Scene> editorRows(const BoardCommands& board) {
     using Row = test::ClickRow<Scene>;
+    const std::vector<int> commands(board.begin(), board.end());
     return {
         Row::family(
-            "Banner", static_cast<int>(N),
+            "Banner", static_cast<int>(commands.size()),
             [commands](Scene& s, int i) -> QWidget* { return s.w.Banner[commands[i]]; },
             [commands](Scene& s, int i) {
                 opens<Picker>()(s);
@@ -45,11 +47,11 @@ struct Editor90 : test::OverBoard90<Window> {
 };
 
 TEST(EditShortcutsFormClicks, EveryControlDoesItsCommand) {
-    test::clickEveryControl(editorRows<Editor75<EditShortcutsForm>, ChooseKey>(KeyChoices::kCommands75));
+    test::clickEveryControl(editorRows<Editor75<EditShortcutsForm>, ChooseKey>(BoardCommands::k75));
 }
 
 TEST(EditShortcutsForm90Clicks, EveryControlDoesItsCommand) {
-    test::clickEveryControl(editorRows<Editor90<EditShortcutsForm90>, ChooseKey90>(KeyChoices::kCommands90));
+    test::clickEveryControl(editorRows<Editor90<EditShortcutsForm90>, ChooseKey90>(BoardCommands::k90));
 }
 
 // The letter picker as the editor's first banner opens it (the call command), with
@@ -91,12 +93,12 @@ test::ClickTable<Scene> pickerRows(const std::string& resetKey) {
 
 TEST(ChooseKeyClicks, EveryControlDoesItsCommand) {
     using Scene = PickerScene<Editor75<EditShortcutsForm>, ChooseKey>;
-    test::clickEveryControl(pickerRows<Scene>(KeyChoices::kResetKeys75[ShortcutKeys::CallANumber]));
+    test::clickEveryControl(pickerRows<Scene>(ShortcutKeys::kResetKeys[ShortcutKeys::CallANumber]));
 }
 
 TEST(ChooseKey90Clicks, EveryControlDoesItsCommand) {
     using Scene = PickerScene<Editor90<EditShortcutsForm90>, ChooseKey90>;
-    test::clickEveryControl(pickerRows<Scene>(KeyChoices::kResetKeys90[ShortcutKeys::CallANumber]));
+    test::clickEveryControl(pickerRows<Scene>(ShortcutKeys::kResetKeys[ShortcutKeys::CallANumber]));
 }
 
 // Customize Screen as the board's button opens it: of each element's two pictures, the
