@@ -111,6 +111,9 @@ public:
     void Image8_Click();       // Reset Pattern
     void Image9_Click();       // Cancel
     void closebutton_Click();  // Done
+    static constexpr const char* kNothingToPlay =
+        "The grid holds no red square, so no card could win this pattern. Click squares of the grid, "
+        "Randomize! or a saved pattern, then click DONE.";
 
     // ---- Saved patterns ------------------------------------------------------------------------
     void SetupTheAlreadySavedGames();

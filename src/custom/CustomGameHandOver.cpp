@@ -50,9 +50,7 @@ QString CustomGame::handedOverName() const {
     const auto saved = CustomPatternFile::read(services_.folder, name.toStdString());
     if (saved.status != CustomPatternFile::Status::Read) return unsaved;
     const ColumnSet grey = grid.greyLetters();
-    CellSet red;
-    for (int i : grid.redCells().cells())
-        if (!grey.contains(cellColumn(i))) red.insert(i);
+    const CellSet red = grid.patternCells();
     CellSet savedRed;
     for (int i : saved.pattern.redCells().cells())
         if (!saved.pattern.greyLetters().contains(cellColumn(i))) savedRed.insert(i);
@@ -61,14 +59,17 @@ QString CustomGame::handedOverName() const {
 
 // Puts the grid into play: the board's and the chooser's previews, the custom key,
 // caption, title and name, and every all-grey letter out of play. No new game starts.
+// A grid without a red square stays here: no card could win it.
 void CustomGame::closebutton_Click() {
-    Zavar75V3& board = forms().get<Zavar75V3>();
     // Read before the board moves the letters, which writes the grid's columns.
     const ColumnSet out = grid.greyLetters();
     const CellSet drawn = grid.redCells();
-    CellSet red;
-    for (int i : drawn.cells())
-        if (!out.contains(cellColumn(i))) red.insert(i);
+    const CellSet red = grid.patternCells();
+    if (red.empty()) {
+        message(kNothingToPlay);
+        return;
+    }
+    Zavar75V3& board = forms().get<Zavar75V3>();
     const QString name = handedOverName();
 
     // A letter that is out already stays out without lowering the limit again.

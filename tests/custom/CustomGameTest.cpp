@@ -282,6 +282,75 @@ TEST_F(CustomFixture, CallOnALetterStillInPlayChangesOnlyTheEditor) {
     EXPECT_EQ(board.draw.MaxCallNumLBL, "75");
 }
 
+// Save then Done, as the window's words lead the caller, must not put an empty pattern
+// into play: no card could win it.
+TEST_F(CustomFixture, DoneWithNoRedCellKeepsTheEditorOpenAndTheGameInPlay) {
+    apply("Big X Game");
+    call(3);
+    CustomGame& e = editor();
+    auto doneChangesNothing = [&] {
+        const CellSet cells = shownCells(board.RedSquare);
+        const auto pool = board.draw.UncalledList();
+        const std::string limit = board.draw.MaxCallNumLBL;
+        const QString caption = board.windowTitle();
+        const ColumnSet out = excludedLetters(board, 1);
+        t.messages.shown.clear();
+        t.messages.captions.clear();
+        e.closebutton_Click();
+        test::processEvents();
+        ASSERT_TRUE(editorOpen());
+        ASSERT_EQ(t.messages.shown.size(), 1u);
+        EXPECT_EQ(t.messages.captions.back(), "Zelpo Zavar Vuvudi");
+        EXPECT_EQ(board.GameChosenTXT, "BigX");
+        EXPECT_EQ(board.windowTitle(), caption);
+        EXPECT_EQ(shownCells(board.RedSquare), cells);
+        EXPECT_EQ(board.draw.UncalledList(), pool);
+        EXPECT_EQ(board.draw.MaxCallNumLBL, limit);
+        EXPECT_EQ(excludedLetters(board, 1), out);
+        EXPECT_FALSE(Form::shown(board.CustomGamePatternLBL));
+    };
+    {
+        SCOPED_TRACE("nothing drawn");
+        ASSERT_NO_FATAL_FAILURE(doneChangesNothing());
+    }
+    {
+        SCOPED_TRACE("after a save, which clears the grid");
+        click(e, CellSet::parse("0, 6"));
+        e.CustomGameNameTXT->setText("Two");
+        e.SAVEPATTERNBUTTON_Click();
+        ASSERT_NO_FATAL_FAILURE(doneChangesNothing());
+    }
+    click(e, CellSet::parse("6"));
+    e.closebutton_Click();
+    test::processEvents();
+    EXPECT_FALSE(editorOpen());
+    EXPECT_EQ(shownCells(board.RedSquare), CellSet::parse("6"));
+}
+
+// A preset drawn over a removed letter shows that letter's cells grey: saved, they are
+// grey too, so the saved pattern plays as Done plays the grid.
+TEST_F(CustomFixture, SaveWritesTheGridAsShownAndAgreesWithDone) {
+    CustomGame& e = editor();
+    e.removeLetter(4);
+    t.random.script({0.0});  // preset 1: 0, 6, 12, 16, 20
+    e.Image7_Click();
+    e.closebutton_Click();
+    test::processEvents();
+    const auto handedOver = board.CustomBlock;
+
+    CustomGame& again = editor();  // O still out, so its column opens grey
+    t.random.script({0.0});
+    again.Image7_Click();
+    for (int i = 20; i < 25; ++i) EXPECT_TRUE(Form::shown(again.greyout[i])) << i;
+    again.CustomGameNameTXT->setText("RandO");
+    again.SAVEPATTERNBUTTON_Click();
+    const std::string file = t.files().read("CustomGames/RandO.txt");
+    EXPECT_EQ(file, CustomFixture::patternFile(CellSet::parse("0, 6, 12, 16"), ColumnSet::parse("O")));
+    std::string words;
+    for (const QString& word : handedOver) words += word.toStdString() + "\r\n";
+    EXPECT_EQ(file, words);
+}
+
 TEST_F(CustomFixture, TheChooserAndTheCardGeneratorOpenTheEditor) {
     t.files().write("CustomGames/GameList.txt", "A\r\nB\r\n");
     ChooseGame& c = chooser();
