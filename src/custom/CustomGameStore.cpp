@@ -62,10 +62,8 @@ void CustomGame::DeletePatternButton_Click() {
 
 bool CustomGame::DeletePattern(const QString& name) {
     const auto deleted = CustomPatternStore::remove(services_.folder, savedPatterns, name.toStdString());
-    if (!deleted.done) {
-        message(deleted.message);
-        return false;
-    }
+    if (!deleted.message.empty()) message(deleted.message);
+    if (!deleted.done) return false;
     showSavedPatterns();
     CopyGamesFromCustomToChooseGame();
     CustomGameNameTXT->clear();

@@ -127,6 +127,20 @@ TEST_F(CustomPatternStoreTest, DeletingRemovesTheFileAndEveryEntryOfItsName) {
     EXPECT_TRUE(SavedPatternList::read(folder).entries.empty());
 }
 
+// The list goes first: a stop before the file is removed leaves a stray file, never a
+// listed name without its pattern.
+TEST_F(CustomPatternStoreTest, DeletingKeepsTheFileWhenTheListCannotBeRewritten) {
+    temp.write("CustomGames/Kite.txt", "red\r\n");
+    std::filesystem::remove(temp.path() / kList);
+    std::filesystem::create_directories(temp.path() / kList / "blocked");  // no file can replace it
+    SavedPatternList list{{"Kite", "Star"}};
+    const auto outcome = CustomPatternStore::remove(folder, list, "Kite");
+    EXPECT_FALSE(outcome.done);
+    EXPECT_FALSE(outcome.message.empty());
+    EXPECT_TRUE(temp.exists("CustomGames/Kite.txt"));
+    EXPECT_EQ(list.entries, (std::vector<std::string>{"Kite", "Star"}));
+}
+
 TEST_F(CustomPatternStoreTest, OnlyAListedPlainNameIsDeleted) {
     temp.write("CustomGames/Kite.txt", "red\r\n");
     temp.write("Welcome.txt", "keep me");
