@@ -2,10 +2,10 @@
 
 #include <QSignalBlocker>
 
-#include "custom/BoardLetters.h"
 #include "patterns/ChooseGame.h"
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Services.h"
+#include "restrictions/CallRestrictions.h"
 #include "vuvudi75/Zavar75V3.h"
 
 namespace vuvudi {
@@ -34,14 +34,14 @@ void CustomGame::Form_Load() {
     GetRidOfBlankLines();
     grid.clear();
     Zavar75V3& board = forms().get<Zavar75V3>();
+    restrictions::editorOpened(board.editorMarks);
     for (int c = 0; c < 5; ++c) {
-        const bool out = boardletters::outOfPlay(board, c);
+        const bool out = board.draw.letterOut(c);
         grid.setColumnGrey(c, out);
         showLetter(c, out);
     }
     showGrid();
     Text1.clear();
-    previouspick.clear();
     UncalledList.fill();
     centreOnScreen();
     CustomGameList->setFocus();
@@ -109,23 +109,25 @@ void CustomGame::showLetter(int column, bool out) {
     offLight(column)->setVisible(!out);
 }
 
-// The letter leaves play on the board at once; its cells leave the pattern.
+// The letter leaves play on the board at once (the board shows it, and this grid's
+// column turns grey through it); its cells leave the pattern.
 void CustomGame::removeLetter(int column) {
+    if (column < 0 || column > 4) return;
     Zavar75V3& board = forms().get<Zavar75V3>();
-    boardletters::takeOut(board, column);
-    boardLetterChanged(column, true);
-    boardletters::editorMark(board, column) = boardletters::kRemovedInEditor;
+    restrictions::removeInEditor(board.draw, board.editorMarks, column);
+    board.showLetterOut(column);
 }
 
 // The letter comes back into play on the board (when the board holds it out) with
 // none of its cells in the pattern.
 void CustomGame::callLetter(int column) {
+    if (column < 0 || column > 4) return;
     Zavar75V3& board = forms().get<Zavar75V3>();
-    boardletters::giveBack(board, column);
+    if (restrictions::callInEditor(board.draw, board.editorMarks, column, services_.random))
+        board.showLetterInPlay(column);
     grid.setColumnGrey(column, false);
     for (int row = 0; row < 5; ++row) showCell(cellIndex(column, row));
     showLetter(column, false);
-    boardletters::editorMark(board, column) = QStringLiteral("OFF");
 }
 
 // A letter that comes back leaves a grey column blue; a column drawn with cells (a
@@ -141,18 +143,15 @@ void CustomGame::boardLetterChanged(int column, bool out) {
 void CustomGame::followBoardLetters() {
     Zavar75V3& board = forms().get<Zavar75V3>();
     for (int c = 0; c < 5; ++c)
-        if (boardletters::outOfPlay(board, c) && !grid.greyLetters().contains(c)) boardLetterChanged(c, true);
+        if (board.draw.letterOut(c) && !grid.greyLetters().contains(c)) boardLetterChanged(c, true);
 }
 
-// A letter shows out when the board holds it out on its first and third toggle sets, or
-// when its column is all grey here; the light follows the button.
+// A letter shows out when the board holds it out of play, or when its column is all grey
+// here; the light follows the button.
 void CustomGame::MatchUpTheDoNotCallButtons() {
-    Zavar75V3& board = forms().get<Zavar75V3>();
+    const Zavar75V3& board = forms().get<Zavar75V3>();
     const ColumnSet grey = grid.greyLetters();
-    for (int c = 0; c < 5; ++c) {
-        const bool boardOut = shown(board.excludedImage(1, c)) && shown(board.excludedImage(3, c));
-        showLetter(c, boardOut || grey.contains(c));
-    }
+    for (int c = 0; c < 5; ++c) showLetter(c, board.draw.letterOut(c) || grey.contains(c));
 }
 
 // ---- The saved-pattern list -----------------------------------------------------------------

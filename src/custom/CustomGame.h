@@ -33,7 +33,6 @@ public:
     CustomGrid grid;
     PresetBag UncalledList;               // the preset numbers not yet drawn in this cycle
     QString Text1;                        // the preset drawn last, "1" .. "10"; "" for none
-    QString previouspick;                 // Text1 before the last draw
     QString LoadGameNameTXT;              // the saved pattern selected last in the list
     QStringList PatternList;              // the lines of the pattern file loaded last
     std::array<QString, 25> CustomBlock;  // CellWords of a pattern being loaded or saved
@@ -96,16 +95,8 @@ public:
     void PickNumber();
 
     // ---- Letters ---------------------------------------------------------------------------
-    void donotcallBbutton_Click() { removeLetter(0); }
-    void donotcallibutton_Click() { removeLetter(1); }
-    void donotcallnbutton_Click() { removeLetter(2); }
-    void donotcallgbutton_Click() { removeLetter(3); }
-    void donotcallobutton_Click() { removeLetter(4); }
-    void YesCallBButton_Click() { callLetter(0); }
-    void YesCallIButton_Click() { callLetter(1); }
-    void YesCallNButton_Click() { callLetter(2); }
-    void YesCallGButton_Click() { callLetter(3); }
-    void YesCallOButton_Click() { callLetter(4); }
+    // The clicks of a letter's Remove and Call buttons (donotcallBbutton_Click,
+    // YesCallBButton_Click and their twins).
     void removeLetter(int column);
     void callLetter(int column);
     // Each letter's buttons as the board shows it, and out for an all-grey column.
@@ -120,6 +111,9 @@ public:
     void Image8_Click();       // Reset Pattern
     void Image9_Click();       // Cancel
     void closebutton_Click();  // Done
+    static constexpr const char* kNothingToPlay =
+        "The grid holds no red square, so no card could win this pattern. Click squares of the grid, "
+        "Randomize! or a saved pattern, then click DONE.";
 
     // ---- Saved patterns ------------------------------------------------------------------------
     void SetupTheAlreadySavedGames();

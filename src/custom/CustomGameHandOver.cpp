@@ -1,6 +1,5 @@
 // The editor's commands that reach the board: Randomize!, Reset Pattern, Cancel and Done.
 #include "cards/CardTracking.h"
-#include "custom/BoardLetters.h"
 #include "custom/CustomGame.h"
 #include "custom/CustomPatternStore.h"
 #include "patterns/ChooseGame.h"
@@ -9,6 +8,7 @@
 #include "patterns/PatternCatalogue.h"
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Services.h"
+#include "restrictions/CallRestrictions.h"
 #include "vuvudi75/Zavar75V3.h"
 
 namespace vuvudi {
@@ -16,7 +16,6 @@ namespace vuvudi {
 // Draws the next preset onto the grid. The board keeps showing the game in play: its
 // previews change only when Done hands a pattern over.
 void CustomGame::Image7_Click() {
-    previouspick = Text1;
     PickNumber();
     if (const CellSet* preset = presetByNumber(Text1.toStdString())) {
         grid.applyPreset(*preset);
@@ -30,23 +29,15 @@ void CustomGame::Image8_Click() {
     grid.clear();
     showGrid();
     Zavar75V3& board = forms().get<Zavar75V3>();
-    for (int c = 0; c < 5; ++c) {
-        boardletters::giveBack(board, c);
-        boardletters::editorMark(board, c) = QStringLiteral("OFF");
-        showLetter(c, false);
-    }
-    services_.random.randomize();
+    board.showLetters({}, restrictions::resetInEditor(board.draw, board.editorMarks, services_.random));
+    for (int c = 0; c < 5; ++c) showLetter(c, false);
 }
 
-// Closes the editor. A letter the editor's Remove button took out comes back into play.
+// Closes the editor. A letter this opening's Remove took out, and that is still out by
+// it, comes back into play.
 void CustomGame::Image9_Click() {
     Zavar75V3& board = forms().get<Zavar75V3>();
-    for (int c = 0; c < 5; ++c) {
-        QString& mark = boardletters::editorMark(board, c);
-        if (mark != boardletters::kRemovedInEditor) continue;
-        boardletters::giveBack(board, c);
-        mark = QStringLiteral("ON");
-    }
+    board.showLetters({}, restrictions::cancelInEditor(board.draw, board.editorMarks, services_.random));
     Unload();
 }
 
@@ -59,9 +50,7 @@ QString CustomGame::handedOverName() const {
     const auto saved = CustomPatternFile::read(services_.folder, name.toStdString());
     if (saved.status != CustomPatternFile::Status::Read) return unsaved;
     const ColumnSet grey = grid.greyLetters();
-    CellSet red;
-    for (int i : grid.redCells().cells())
-        if (!grey.contains(cellColumn(i))) red.insert(i);
+    const CellSet red = grid.patternCells();
     CellSet savedRed;
     for (int i : saved.pattern.redCells().cells())
         if (!saved.pattern.greyLetters().contains(cellColumn(i))) savedRed.insert(i);
@@ -70,19 +59,21 @@ QString CustomGame::handedOverName() const {
 
 // Puts the grid into play: the board's and the chooser's previews, the custom key,
 // caption, title and name, and every all-grey letter out of play. No new game starts.
+// A grid without a red square stays here: no card could win it.
 void CustomGame::closebutton_Click() {
-    Zavar75V3& board = forms().get<Zavar75V3>();
     // Read before the board moves the letters, which writes the grid's columns.
     const ColumnSet out = grid.greyLetters();
     const CellSet drawn = grid.redCells();
-    CellSet red;
-    for (int i : drawn.cells())
-        if (!out.contains(cellColumn(i))) red.insert(i);
+    const CellSet red = grid.patternCells();
+    if (red.empty()) {
+        message(kNothingToPlay);
+        return;
+    }
+    Zavar75V3& board = forms().get<Zavar75V3>();
     const QString name = handedOverName();
 
-    // The board's own operations move the balls, the limit, the tiles and the toggles;
-    // a letter that is out already stays out without lowering the limit again.
-    boardletters::follow(board, out);
+    // A letter that is out already stays out without lowering the limit again.
+    board.followLetters(out);
     for (int c = 0; c < 5; ++c) {
         for (int set = 1; set <= 3; ++set) board.setLetterToggle(set, c, !out.contains(c));
         board.letterOverlay(0, c)->setVisible(out.contains(c));

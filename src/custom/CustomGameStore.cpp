@@ -11,14 +11,9 @@ namespace vuvudi {
 
 // Loads the selected pattern into the grid; the game in play stays as it is until Done.
 void CustomGame::CustomGameList_Click() {
-    int selected = CustomGameList->listIndex();
-    if (!savedPatterns.entries.empty() && savedPatterns.entries.front().empty()) {
-        const auto count = savedPatterns.entries.size();
-        GetRidOfBlankLines();
-        // The blank first entry went, and with it perhaps the blank last one.
-        selected = selected <= 0 || selected >= static_cast<int>(count) - 1 ? -1 : selected - 1;
-        if (selected >= static_cast<int>(savedPatterns.entries.size())) selected = -1;
-    }
+    const auto count = savedPatterns.entries.size();
+    const int selected = savedPatterns.GetRidOfBlankLines(CustomGameList->listIndex());
+    if (savedPatterns.entries.size() != count) showSavedPatterns();
     const QString name = selected >= 0
                              ? QString::fromStdString(savedPatterns.entries.at(static_cast<size_t>(selected)))
                              : QString();
@@ -67,10 +62,8 @@ void CustomGame::DeletePatternButton_Click() {
 
 bool CustomGame::DeletePattern(const QString& name) {
     const auto deleted = CustomPatternStore::remove(services_.folder, savedPatterns, name.toStdString());
-    if (!deleted.done) {
-        message(deleted.message);
-        return false;
-    }
+    if (!deleted.message.empty()) message(deleted.message);
+    if (!deleted.done) return false;
     showSavedPatterns();
     CopyGamesFromCustomToChooseGame();
     CustomGameNameTXT->clear();

@@ -43,6 +43,13 @@ CellSet CustomGrid::redCells() const {
     return set;
 }
 
+CellSet CustomGrid::patternCells() const {
+    CellSet set;
+    for (int i = 0; i < kCells; ++i)
+        if (cells_[i].red && !cells_[i].grey) set.insert(i);
+    return set;
+}
+
 ColumnSet CustomGrid::greyLetters() const {
     ColumnSet set;
     for (int column = 0; column < 5; ++column) {
@@ -56,10 +63,10 @@ ColumnSet CustomGrid::greyLetters() const {
 void CustomGrid::toWords(Words& words) const {
     for (int i = 0; i < kCells; ++i) {
         const Cell& c = cells_[i];
-        if (c.red)
-            words[i] = kRedCell;
-        else if (c.grey)
+        if (c.grey)
             words[i] = kGreyCell;
+        else if (c.red)
+            words[i] = kRedCell;
         else if (c.blue)
             words[i] = kBlueCell;
     }

@@ -38,13 +38,15 @@ public:
     // A preset: its cells red, the others blue; grey pictures stay.
     void applyPreset(CellSet cells);
 
-    // The cells whose red picture shows: the pattern handed over.
+    // The cells whose red picture is up, a doubled cell's too.
     CellSet redCells() const;
+    // The cells that show red: the pattern as the caller sees it, handed over and saved.
+    CellSet patternCells() const;
     // The letters whose five grey pictures all show.
     ColumnSet greyLetters() const;
 
-    // The words of the grid, red over grey over blue; an empty cell keeps the word
-    // it had in `words`.
+    // The words of the grid as it shows them, grey over red over blue (a doubled
+    // cell shows grey); an empty cell keeps the word it had in `words`.
     void toWords(Words& words) const;
     // The grid of 25 words, compared whole and case-sensitively; any other text
     // gives an empty cell.

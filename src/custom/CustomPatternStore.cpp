@@ -42,19 +42,20 @@ CustomPatternStore::Outcome CustomPatternStore::remove(const ProgramFolder& fold
     const std::string problem = CustomPatternFile::nameProblem(name);
     const auto file = CustomPatternFile::path(folder, name);
     if (!problem.empty() || !file) return {false, refusal(name, problem)};
-    std::error_code error;
-    std::filesystem::remove(*file, error);
-    if (error)
-        return {false,
-                "The pattern \"" + std::string(name) + "\" could not be deleted: " + error.message() + "."};
-
     SavedPatternList updated = list;
     updated.removeAll(name);
     updated.dropEmptyLastEntry();
     if (!updated.write(folder))
         return {false, "The pattern \"" + std::string(name) +
-                           "\" was deleted, but the list of saved patterns cannot be written."};
+                           "\" could not be deleted: the list of saved patterns cannot be written."};
     list = std::move(updated);
+
+    std::error_code error;
+    std::filesystem::remove(*file, error);
+    if (error)
+        return {true, "The pattern \"" + std::string(name) +
+                          "\" is no longer listed, but its file could not be deleted: " + error.message() +
+                          "."};
     return {true, {}};
 }
 

@@ -31,9 +31,12 @@ public:
     static Outcome save(const ProgramFolder& folder, SavedPatternList& list, std::string_view name,
                         const CustomGrid::Words& words);
 
-    // Deletes a listed pattern: its file and every entry of its name, then rewrites
-    // the list (without an empty last entry). A name that is not listed, or refused, changes nothing. A file
-    // that is already gone is no error; one that cannot be deleted keeps its entry.
+    // Deletes a listed pattern: every entry of its name goes and the list is rewritten
+    // (without an empty last entry), then its file goes, so a stop between the two
+    // never leaves a listed name without its file. A name that is not listed, or
+    // refused, or a list that cannot be written changes nothing. A file that is
+    // already gone is no error; one that cannot be deleted stays unlisted, done with a
+    // message.
     static Outcome remove(const ProgramFolder& folder, SavedPatternList& list, std::string_view name);
 
     // The lines of a pattern file as they stand, at most 25, without the empty piece

@@ -27,10 +27,14 @@ SavedPatternList SavedPatternList::read(const ProgramFolder& folder) {
     return list;
 }
 
-void SavedPatternList::GetRidOfBlankLines() {
-    if (entries.empty() || !entries.front().empty()) return;
+int SavedPatternList::GetRidOfBlankLines(int index) {
+    if (entries.empty() || !entries.front().empty()) return index;
+    const int last = static_cast<int>(entries.size()) - 1;
     entries.erase(entries.begin());
+    const bool lastGoes = !entries.empty() && entries.back().empty();
     dropEmptyLastEntry();
+    if (index <= 0 || index > last || (lastGoes && index == last)) return -1;
+    return index - 1;
 }
 
 void SavedPatternList::dropEmptyLastEntry() {

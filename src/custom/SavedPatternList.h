@@ -27,7 +27,8 @@ public:
 
     // The editor's tidy step: when the first entry is empty it goes, and then an
     // empty last entry goes too. Blank entries elsewhere stay; an empty list stays.
-    void GetRidOfBlankLines();
+    // Returns where the entry at `index` stands afterwards, -1 when it went.
+    int GetRidOfBlankLines(int index = -1);
     // Drops an empty last entry: the piece after the file's final line break.
     void dropEmptyLastEntry();
     // The entry of a name (any case), -1 when it is not listed or empty.

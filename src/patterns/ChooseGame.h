@@ -100,8 +100,6 @@ public:
     // ---- Applying a game -----------------------------------------------------------------
     // Applies the GameName in LoadGameNameTXT; says which way it went.
     GamePlan::Branch CheckGameName();
-    // The new-game rule: a new game unless the marker text in force holds "(NR".
-    void CheckToSeeIfResetZavar();
     // The new game on the board.
     void RESETBINGOGAMEToNOPattern();
     void ResetRedBlocks();
@@ -109,9 +107,8 @@ public:
     void ResetZavarCardexamples();
     // A custom game again from its file, named by the board's custom-name label.
     void LoadCustomGame();
-    // Draws the custom pattern's words of this window, or of the board, on all three
-    // previews and the letter toggles; the pool and the call limit stay.
-    void TranslateBlocks2();
+    // Draws the custom pattern's words of the board on all three previews and the
+    // letter toggles, and puts its grey letters out of play.
     void TranslateBlocks3();
     void MatchUPTheCustomPatternBoardToCardTracker();
 

@@ -1,6 +1,5 @@
 // Applying a game by its name: the one way every path puts a game on the board.
 #include "cards/CardTracking.h"
-#include "custom/BoardLetters.h"
 #include "patterns/ChooseGame.h"
 #include "patterns/FittedCaption.h"
 #include "patterns/GameListEntry.h"
@@ -90,12 +89,7 @@ void ChooseGame::carryOut(const GamePlan& plan, Zavar75V3& board) {
         board.letterOverlay(1, c)->setVisible(notCalled);
         overlay(c)->setVisible(notCalled);
     }
-    for (int c = 0; c < 5; ++c)
-        if (plan.droppedLetters.contains(c)) {
-            board.draw.removeLetterFromPool(c);
-            board.draw.setLetterOut(c, true);  // counted off the pattern's own limit
-        }
-    if (plan.shuffle) board.RandomItUp();
+    const ColumnSet givenBack = plan.applyToPool(board.draw, services_.random);
     // After the pool has settled, so no refresh of the number board lights them again.
     for (int c = 0; c < 5; ++c)
         if (plan.droppedLetters.contains(c))
@@ -120,8 +114,7 @@ void ChooseGame::carryOut(const GamePlan& plan, Zavar75V3& board) {
         board.CustomGamePatternLBL->show();
     }
     if (plan.custom) {
-        // A letter shown out of play is out of play.
-        boardletters::follow(board, plan.overlays);
+        board.showLetters(plan.overlays, givenBack);
         PatternList.clear();
         for (int i = 0; i < 25; ++i) {
             CustomBlock[i] = qs(plan.custom->words[i]);
@@ -133,10 +126,6 @@ void ChooseGame::carryOut(const GamePlan& plan, Zavar75V3& board) {
 }
 
 // ---- The new game -------------------------------------------------------------------------
-
-void ChooseGame::CheckToSeeIfResetZavar() {
-    if (!noResetMarkInForce(forms().get<Zavar75V3>().gameList.AddONLBL)) RESETBINGOGAMEToNOPattern();
-}
 
 // Calls back to 0, every ball back in the pool in board order, every letter called. The
 // number board follows the lists by itself: all lit in the "Uncalled" view, all dark in
@@ -202,13 +191,7 @@ void ChooseGame::drawCustomWords(const std::array<std::string, 25>& words, Zavar
         board.letterOverlay(0, c)->setVisible(notCalled);
         board.letterOverlay(1, c)->setVisible(notCalled);
     }
-    boardletters::follow(board, grey);
-}
-
-void ChooseGame::TranslateBlocks2() {
-    std::array<std::string, 25> words;
-    for (int i = 0; i < 25; ++i) words[i] = CustomBlock[i].toStdString();
-    drawCustomWords(words, forms().get<Zavar75V3>());
+    board.followLetters(grey);
 }
 
 void ChooseGame::TranslateBlocks3() {

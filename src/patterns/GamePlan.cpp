@@ -1,6 +1,7 @@
 #include "patterns/GamePlan.h"
 
 #include "patterns/GameListEntry.h"
+#include "restrictions/CallRestrictions.h"
 
 namespace vuvudi {
 
@@ -98,19 +99,12 @@ GamePlan GamePlan::forName(const GameRequest& request, const ProgramFolder& fold
     return plan;
 }
 
-void removeLettersFromPool(std::vector<std::string>& pool, ColumnSet letters) {
-    if (letters.empty()) return;
-    for (size_t i = pool.size(); i-- > 0;) {
-        const std::string& ball = pool[i];
-        if (!ball.empty() && letters.contains(letterIndex(ball.front()))) pool.erase(pool.begin() + i);
-    }
-}
-
-void GamePlan::applyToPool(std::vector<std::string>& pool, Random& random) const {
-    removeLettersFromPool(pool, droppedLetters);
-    if (!shuffle) return;
-    random.randomize();
-    shuffleTwice(pool, random);
+ColumnSet GamePlan::applyToPool(DrawState& draw, Random& random) const {
+    const ColumnSet givenBack =
+        custom ? restrictions::followCustomPattern(draw, overlays, random) : ColumnSet();
+    restrictions::leaveOutForPattern(draw, droppedLetters);
+    if (shuffle) draw.RandomItUp(random);
+    return givenBack;
 }
 
 }  // namespace vuvudi

@@ -11,6 +11,7 @@
 #include "patterns/PatternCatalogue.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Random.h"
+#include "vuvudi75/DrawState.h"
 
 namespace vuvudi {
 
@@ -40,8 +41,7 @@ struct GameRequest {
 //     overlays hidden, tiles to the view, reset pictures).
 //  5. gameKey into GameChosenTXT, gameTypeLabel into ChooseGame.GameTypeLBL.
 //  6. boardCells on both board previews; the overlays of all three previews;
-//     the tiles of droppedLetters hidden; applyToPool (drops the letters' balls,
-//     then shuffles when asked); the toggles of sets 1..3.
+//     applyToPool; the tiles of droppedLetters hidden; the toggles of sets 1..3.
 //  7. chooserCells; description, exampleCard; the custom-name labels; the
 //     custom pattern's words kept in both CustomBlock copies; the card tracker's
 //     custom cells.
@@ -93,13 +93,12 @@ struct GamePlan {
     // for the chooser list's selection.
     static GamePlan forName(const GameRequest& request, const ProgramFolder& folder);
 
-    // Step 6 on the pool: every ball of a dropped letter leaves it (scanned from
-    // the last item to the first, the others keeping their order), then the pool
-    // is re-seeded and shuffled when the plan asks.
-    void applyToPool(std::vector<std::string>& pool, Random& random) const;
+    // Step 6 on the draw state. The dropped letters leave play, their balls gone
+    // from the pool (the others keeping their order) and counted off the pattern's
+    // own limit; then the pool is re-seeded and shuffled when the plan asks. A custom
+    // pattern puts its grey letters out of play as by hand and gives back every other
+    // letter out of play. Returns the letters given back.
+    ColumnSet applyToPool(DrawState& draw, Random& random) const;
 };
-
-// Removes every ball whose first character is one of the letters.
-void removeLettersFromPool(std::vector<std::string>& pool, ColumnSet letters);
 
 }  // namespace vuvudi

@@ -12,13 +12,37 @@ namespace vuvudi {
 
 void Zavar75V3::excludeLetter(int column) {
     if (column < 0 || column > 4) return;
+    restrictions::excludeLetter(draw, column);
+    showLetterOut(column);
+}
+
+void Zavar75V3::callLetterAgain(int column) {
+    if (column < 0 || column > 4) return;
+    restrictions::giveBackLetter(draw, column, services_.random);
+    showLetterInPlay(column);
+}
+
+void Zavar75V3::followLetters(ColumnSet out) {
+    showLetters(out, restrictions::followCustomPattern(draw, out, services_.random));
+}
+
+void Zavar75V3::showLetters(ColumnSet out, ColumnSet back) {
+    for (int c = 0; c < 5; ++c) {
+        if (out.contains(c))
+            showLetterOut(c);
+        else if (back.contains(c))
+            showLetterInPlay(c);
+    }
+}
+
+// After the pool has changed, so that no refresh of the number board lights the row
+// again: it goes dark in either view.
+void Zavar75V3::showLetterOut(int column) {
+    if (column < 0 || column > 4) return;
     setLetterToggle(2, column, false);
     showLetterInEditor(column, false);
     setLetterToggle(1, column, false);
     setLetterToggle(3, column, false);
-    restrictions::excludeLetter(draw, column);
-    // After the pool has changed, so that no refresh of the number board lights the
-    // row again: it goes dark in either view.
     for (int k = 15 * column; k < 15 * column + 15; ++k) setTile(k, false);
     for (int preview = 0; preview < 2; ++preview) letterOverlay(preview, column)->show();
     for (int i = 5 * column; i < 5 * column + 5; ++i) {
@@ -28,11 +52,10 @@ void Zavar75V3::excludeLetter(int column) {
 }
 
 // The column's preview cells stay hidden until a pattern is applied again.
-void Zavar75V3::callLetterAgain(int column) {
+void Zavar75V3::showLetterInPlay(int column) {
     if (column < 0 || column > 4) return;
     for (int set : {2, 3, 1}) setLetterToggle(set, column, true);
     showLetterInEditor(column, true);
-    restrictions::giveBackLetter(draw, column, services_.random);
     const bool calledView = NumbersUncalledTXT == "Called";
     for (int k = 15 * column; k < 15 * column + 15; ++k) setTile(k, !calledView);
     for (int preview = 0; preview < 2; ++preview) letterOverlay(preview, column)->hide();

@@ -55,7 +55,7 @@ DrawState::Outcome DrawState::CallANumberNOW(Random& random) {
 
 void DrawState::ResetTheVuvudi(Random& random) {
     called_.clear();
-    out_.fill(false);
+    exclusion_.fill(0);
     appendBoardOrder(pool_);
     random.randomize();
     NumberOFCallsLBL = "0";
@@ -66,7 +66,7 @@ void DrawState::newGame(Random& random) {
     NumberOFCallsLBL = "0";
     called_.clear();
     pool_.clear();
-    out_.fill(false);
+    exclusion_.fill(0);
     appendBoardOrder(pool_);
     random.randomize();
     changed();
@@ -75,7 +75,7 @@ void DrawState::newGame(Random& random) {
 void DrawState::restoreAllNumbers(Random& random) {
     pool_.clear();
     called_.clear();
-    out_.fill(false);
+    exclusion_.fill(0);
     LastNumberLBL2.clear();
     appendBoardOrder(pool_);
     random.randomize();
@@ -91,24 +91,20 @@ void DrawState::RandomItUp(Random& random) {
     changed();
 }
 
-void DrawState::CheckForDuplicates() {
-    for (const std::string& ball : called_)
-        pool_.erase(std::remove(pool_.begin(), pool_.end(), ball), pool_.end());
-    changed();
+int DrawState::takeLetterOut(int column) {
+    if (column < 0 || column > 4) return 0;
+    exclusion_[column] = ++lastExclusion_;
+    const char letter = kLetters[column];
+    return removeFromPool([letter](const std::string& ball) { return !ball.empty() && ball[0] == letter; });
 }
 
-void DrawState::refillPool() {
-    pool_.clear();
-    out_.fill(false);
-    appendBoardOrder(pool_);
-    changed();
-}
-
-int DrawState::addLetterToPool(int column) {
+int DrawState::bringLetterBack(int column) {
+    if (column < 0 || column > 4) return 0;
+    exclusion_[column] = 0;
     int added = 0;
     for (int k = 1; k <= 15; ++k) {
         const std::string ball = ballLabel(15 * column + k);
-        if (ball.empty() || inPool(ball) || isCalled(ball)) continue;
+        if (inPool(ball) || isCalled(ball)) continue;
         pool_.push_back(ball);
         ++added;
     }
@@ -116,24 +112,11 @@ int DrawState::addLetterToPool(int column) {
     return added;
 }
 
-bool DrawState::addToPool(std::string_view ball) {
-    if (inPool(ball) || isCalled(ball)) return false;
-    pool_.emplace_back(ball);
-    changed();
-    return true;
-}
-
 int DrawState::removeFromPool(const std::function<bool(const std::string&)>& drop) {
     const auto before = pool_.size();
     pool_.erase(std::remove_if(pool_.begin(), pool_.end(), drop), pool_.end());
     changed();
     return static_cast<int>(before - pool_.size());
-}
-
-int DrawState::removeLetterFromPool(int column) {
-    if (column < 0 || column > 4) return 0;
-    const char letter = kLetters[column];
-    return removeFromPool([letter](const std::string& ball) { return !ball.empty() && ball[0] == letter; });
 }
 
 bool DrawState::markCalled(std::string_view ball) {

@@ -50,12 +50,12 @@ public:
 
     // Whether a letter (0..4 for B..O) is out of play: its balls taken out of the
     // pool and its 15 counted off the limit, by the letter's exclusion or by a
-    // built-in pattern. Calling the letter again, a new game, a restore and a full
-    // refill of the pool put it back in play. What the toggles show is not read.
-    bool letterOut(int column) const { return column >= 0 && column < 5 && out_[column]; }
-    void setLetterOut(int column, bool out) {
-        if (column >= 0 && column < 5) out_[column] = out;
-    }
+    // built-in pattern. Calling the letter again, a new game and a restore put it
+    // back in play. What the toggles show is not read.
+    bool letterOut(int column) const { return exclusion(column) != 0; }
+    // Which taking-out holds a letter out of play: a number no earlier taking-out on
+    // this board had, so a mark of one never matches a later one; 0 in play.
+    int exclusion(int column) const { return column >= 0 && column < 5 ? exclusion_[column] : 0; }
 
     // Whether the previous ball of the call in progress names a ball.
     bool hasPreviousBall() const;
@@ -84,24 +84,18 @@ public:
 
     // Re-seeds the generator and shuffles the pool by two swapping passes.
     void RandomItUp(Random& random);
-    // Removes every called ball from the pool (all copies), keeping the order of the
-    // other balls.
-    void CheckForDuplicates();
 
     // --- Moving balls in and out of the pool ---------------------------------------
-    // Empties the pool and refills it with the 75 balls in board order, every letter
-    // back in play (the limit is the caller's). The called list is not touched: run
-    // CheckForDuplicates when it may hold balls.
-    void refillPool();
-    // Appends the 15 balls of a letter (0..4 for B..O) that are neither in the pool
-    // nor called; returns how many were added.
-    int addLetterToPool(int column);
-    // Appends one ball unless it is already in the pool or called; false when not added.
-    bool addToPool(std::string_view ball);
+    // A letter (0..4 for B..O) out of play: its balls leave the pool, the others
+    // keeping their order, and a new taking-out holds it out. The limit is the
+    // caller's: restrictions:: decides what each way out of play counts. Returns how
+    // many balls left.
+    int takeLetterOut(int column);
+    // A letter in play again: its balls that are neither in the pool nor called are
+    // appended in ball order; returns how many.
+    int bringLetterBack(int column);
     // Removes every pool ball for which `drop` is true; returns how many left.
     int removeFromPool(const std::function<bool(const std::string&)>& drop);
-    // Removes the balls of a letter (0..4) from the pool.
-    int removeLetterFromPool(int column);
     // A pool ball that counts as called without a draw (the wild-number game):
     // appended to the called list and taken out of the pool; the counter does not
     // change. False when the ball is not in the pool.
@@ -113,7 +107,8 @@ private:
     }
     std::vector<std::string> pool_;
     std::vector<std::string> called_;
-    std::array<bool, 5> out_{};
+    std::array<int, 5> exclusion_{};
+    int lastExclusion_ = 0;
     std::function<void()> listener_;
 };
 

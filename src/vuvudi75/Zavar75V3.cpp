@@ -309,13 +309,6 @@ void Zavar75V3::ResetTheVuvudi() {
         }
 }
 
-void Zavar75V3::RandomItUp() {
-    draw.RandomItUp(services_.random);
-}
-void Zavar75V3::CheckForDuplicates() {
-    draw.CheckForDuplicates();
-}
-
 // ---- Number board ----------------------------------------------------------------------
 
 void Zavar75V3::setTile(int index, bool lit) {

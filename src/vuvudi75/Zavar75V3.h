@@ -7,9 +7,11 @@
 
 #include "boards/AutoCaller.h"
 #include "boards/ShortcutBoard.h"
+#include "patterns/CellSet.h"
 #include "patterns/GameList.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Form.h"
+#include "restrictions/EditorMarks.h"
 #include "vuvudi75/BoardSettings.h"
 #include "vuvudi75/DrawState.h"
 
@@ -43,8 +45,8 @@ public:
     QString GameChosenTXT;                                    // GameKey
     QString WildNumberLBL = QStringLiteral("WildNumberLBL");  // "ON" while the wild game is armed
     QStringList WildList;                                     // the wild balls of the last wild call
-    QString DonotcallBtxt, DonotcallItxt, DonotcallNtxt, DonotcallGtxt, DonotcallOtxt;
-    std::array<QString, 25> CustomBlock;  // cell words of the custom pattern in play
+    EditorMarks editorMarks;                                  // DonotcallBtxt .. DonotcallOtxt
+    std::array<QString, 25> CustomBlock;                      // cell words of the custom pattern in play
     // Game list state: the list, the current position, the marker text in force
     // (AddONLBL) and what the panel shows; the widgets below show it.
     GameList gameList;
@@ -266,8 +268,6 @@ public:
     void CallFrenchLanguage();
     void CallSpanishLanguage();
     void ResetTheVuvudi();
-    void RandomItUp();
-    void CheckForDuplicates();
 
     // ---- Number board and its views -----------------------------------------------
     void HideTheCalledNumberFromTheBoard2();
@@ -417,6 +417,14 @@ public:
     // Every display shows the letter called; its balls not yet called are drawable
     // again and the limit rises by 15 if the letter was counted out.
     void callLetterAgain(int column);
+    // A custom pattern's letters: those of `out` out of play, every other letter back.
+    void followLetters(ColumnSet out);
+    // Every display of a letter as restrictions:: left it: the toggles, the editor's
+    // column, the number board's row and the previews' overlays.
+    void showLetterOut(int column);
+    void showLetterInPlay(int column);
+    // Each letter of `out` shown out of play, each of `back` shown in play again.
+    void showLetters(ColumnSet out, ColumnSet back);
     // The custom pattern editor's grid column of a letter follows its exclusion (grey)
     // and its give-back (not in the pattern), while the editor is open.
     void showLetterInEditor(int column, bool inPlay);
@@ -436,11 +444,6 @@ public:
     void CheckForAddOns();
     // Bring the tiles of a letter's called balls in line with the view: dark in the
     // "Uncalled" view, lit in the "Called" view.
-    void CheckForCalledB() { checkForCalled(0); }
-    void CheckForCalledI() { checkForCalled(1); }
-    void CheckForCalledN() { checkForCalled(2); }
-    void CheckForCalledG() { checkForCalled(3); }
-    void CheckForCalledO() { checkForCalled(4); }
     void checkForCalled(int column);
     void CheckCardNumberButton_Click();
     void HelpButton_Click();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cards/PrintPatternV5.h"
 #include "custom/CustomSaved.h"
 #include "custom/CustomTestSupport.h"
 #include "custom/DeletePatternConfirm.h"
@@ -98,6 +99,37 @@ TEST_F(CustomFixture, SelectingASavedPatternLoadsItIntoTheGridOnly) {
     e.CustomGameList->setListIndex(1);
     EXPECT_EQ(e.CustomGameNameTXT->text(), "Missing");
     EXPECT_EQ(redShown(e), CellSet::parse("0"));
+}
+
+// The tidy step after a click drops the blank entries at both ends; the entry clicked
+// is the one loaded whichever of them went.
+TEST_F(CustomFixture, AClickLoadsTheEntryClickedAfterBlankEntriesWent) {
+    savePatternFile("A", CellSet::parse("0"));
+    savePatternFile("B", CellSet::parse("24"));
+    struct Case {
+        const char* list;
+        int row;           // of the list as the editor shows it
+        const char* name;  // loaded; "" for none
+    };
+    const Case cases[] = {{"\r\n\r\nA\r\nB\r\n", 2, "B"},
+                          {"\r\n\r\nA\r\nB\r\n", 1, "A"},
+                          {"\r\n\r\nA\r\nB\r\n", 0, ""},
+                          {"\r\n\r\nA\r\n\r\n", 1, "A"},
+                          {"\r\n\r\nA\r\n\r\n", 2, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << testing::PrintToString(std::string(c.list)) << " row " << c.row);
+        t.files().write(kList, c.list);
+        t.forms().get<PrintPatternV5>().CustomPatternButton_Click();
+        test::processEvents();
+        CustomGame& e = editor();
+        e.CustomGameList->setListIndex(c.row);
+        EXPECT_EQ(e.CustomGameNameTXT->text(), QString(c.name));
+        EXPECT_EQ(e.LoadGameNameTXT, QString(c.name));
+        const CellSet loaded = !*c.name ? CellSet() : CellSet::parse(*c.name == 'A' ? "0" : "24");
+        EXPECT_EQ(redShown(e), loaded);
+        e.Image9_Click();
+        test::processEvents();
+    }
 }
 
 TEST_F(CustomFixture, DeleteRemovesTheListedPatternTheCallerConfirmed) {

@@ -130,11 +130,11 @@ TEST_F(CustomFixture, DoneHandsTheGridOverWithoutANewGame) {
 
 TEST_F(CustomFixture, ALetterRemovedInTheEditorThenDoneLowersTheLimitOnce) {
     CustomGame& e = editor();
-    e.donotcallBbutton_Click();
+    e.removeLetter(0);
     EXPECT_EQ(board.draw.MaxCallNumLBL, "60");
     EXPECT_EQ(poolBallsOf(board, 'B'), 0);
     EXPECT_EQ(outInEditor(e), ColumnSet::parse("B"));
-    EXPECT_EQ(board.DonotcallBtxt, "ONCustom");
+    EXPECT_EQ(board.editorMarks.text[0], "ONCustom");
     click(e, CellSet::parse("0, 12"));  // a grey cell takes no click
     e.closebutton_Click();
 
@@ -162,8 +162,8 @@ TEST_F(CustomFixture, DoneBringsBackALetterOutOnTheBoardWhoseColumnIsNotGrey) {
 TEST_F(CustomFixture, ResetPatternGivesLettersBackWithoutReturningACalledBall) {
     call(10);
     CustomGame& e = editor();
-    e.donotcallnbutton_Click();
-    e.donotcallobutton_Click();
+    e.removeLetter(2);
+    e.removeLetter(4);
     click(e, CellSet::parse("0, 1"));
     EXPECT_EQ(board.draw.MaxCallNumLBL, "45");
     e.Image8_Click();
@@ -174,14 +174,14 @@ TEST_F(CustomFixture, ResetPatternGivesLettersBackWithoutReturningACalledBall) {
     EXPECT_EQ(board.draw.UncalledList().size(), 65u);
     EXPECT_FALSE(poolHoldsACalledBall(board));
     for (int set = 1; set <= 3; ++set) EXPECT_TRUE(excludedLetters(board, set).empty()) << set;
-    EXPECT_EQ(board.DonotcallNtxt, "OFF");
+    EXPECT_EQ(board.editorMarks.text[2], "OFF");
     EXPECT_GT(t.random.reseeds, 0);
 }
 
 TEST_F(CustomFixture, CancelGivesBackOnlyTheLettersTheEditorTookOut) {
     board.excludeLetter(0);  // by hand on the board: Cancel leaves it
     CustomGame& e = editor();
-    e.donotcallgbutton_Click();
+    e.removeLetter(3);
     EXPECT_EQ(board.draw.MaxCallNumLBL, "45");
     e.Image9_Click();
     test::processEvents();
@@ -190,7 +190,80 @@ TEST_F(CustomFixture, CancelGivesBackOnlyTheLettersTheEditorTookOut) {
     EXPECT_EQ(poolBallsOf(board, 'G'), 15);
     EXPECT_EQ(poolBallsOf(board, 'B'), 0);
     for (int set = 1; set <= 3; ++set) EXPECT_EQ(excludedLetters(board, set), ColumnSet::parse("B")) << set;
-    EXPECT_EQ(board.DonotcallGtxt, "ON");
+    EXPECT_EQ(board.editorMarks.text[3], "ON");
+}
+
+// Cancel gives back a letter only while the Remove of this opening of the editor is
+// what holds it out; the game in play may hold it out on its own account since.
+TEST_F(CustomFixture, CancelLeavesOutWhatThisOpeningsRemoveDidNotTakeOut) {
+    savePatternFile("Kite", CellSet::parse("0, 6, 12, 18, 24"));
+    t.files().write("CustomGames/GameList.txt", "Kite\r\n");
+    ChooseGame& c = chooser();
+    c.Show();
+    auto open = [&]() -> CustomGame& {
+        c.CreateCustomPatternButton_Click();
+        return editor();
+    };
+    auto cancel = [&] {
+        editor().Image9_Click();
+        test::processEvents();
+        ASSERT_FALSE(editorOpen());
+    };
+    auto expectOut = [&](const char* letters, const char* limit) {
+        const ColumnSet out = ColumnSet::parse(letters);
+        EXPECT_EQ(board.draw.MaxCallNumLBL, limit);
+        for (int col = 0; col < 5; ++col)
+            EXPECT_EQ(poolBallsOf(board, kLetters[col]), out.contains(col) ? 0 : 15) << kLetters[col];
+        for (int set = 1; set <= 3; ++set) EXPECT_EQ(excludedLetters(board, set).letters(), letters) << set;
+    };
+    {
+        SCOPED_TRACE("Remove B, Done; a game without B and O; Cancel in a new opening");
+        CustomGame& e = open();
+        e.removeLetter(0);
+        click(e, CellSet::parse("12"));
+        e.closebutton_Click();
+        test::processEvents();
+        apply("Small Diamond Game");
+        expectOut("BO", "45");
+        open();
+        cancel();
+        expectOut("BO", "45");
+    }
+    {
+        SCOPED_TRACE("Remove B, Done; B back and out again by hand; Cancel in a new opening");
+        apply("Full Card Game");
+        CustomGame& e = open();
+        e.removeLetter(0);
+        click(e, CellSet::parse("12"));
+        e.closebutton_Click();
+        test::processEvents();
+        board.callLetterAgain(0);
+        board.excludeLetter(0);
+        open();
+        cancel();
+        expectOut("B", "60");
+    }
+    {
+        SCOPED_TRACE("Remove B; B back and out again by hand in the same opening; Cancel");
+        apply("Full Card Game");
+        open().removeLetter(0);
+        board.callLetterAgain(0);
+        board.excludeLetter(0);
+        cancel();
+        expectOut("B", "60");
+    }
+    {
+        SCOPED_TRACE("N out by Big X; a pattern that calls N; a Remove that takes nothing out; Cancel");
+        apply("Big X Game");
+        CustomGame& e = open();
+        e.CustomGameList->setListIndex(0);
+        ASSERT_TRUE(outInEditor(e).empty());
+        e.removeLetter(2);
+        EXPECT_EQ(outInEditor(e), ColumnSet::parse("N"));
+        EXPECT_NE(board.editorMarks.text[2], "ONCustom");
+        cancel();
+        expectOut("N", "60");
+    }
 }
 
 TEST_F(CustomFixture, CallOnALetterStillInPlayChangesOnlyTheEditor) {
@@ -201,12 +274,81 @@ TEST_F(CustomFixture, CallOnALetterStillInPlayChangesOnlyTheEditor) {
     CustomGame& e = editor();
     e.CustomGameList->setListIndex(0);
     EXPECT_EQ(outInEditor(e), ColumnSet::parse("I"));  // the pattern's grey column, the board still calls I
-    e.YesCallIButton_Click();
+    e.callLetter(1);
     EXPECT_TRUE(outInEditor(e).empty());
     for (int i = 5; i < 10; ++i) EXPECT_TRUE(Form::shown(e.blue[i])) << i;
-    EXPECT_EQ(board.DonotcallItxt, "OFF");
+    EXPECT_EQ(board.editorMarks.text[1], "OFF");
     EXPECT_EQ(board.draw.UncalledList(), pool);
     EXPECT_EQ(board.draw.MaxCallNumLBL, "75");
+}
+
+// Save then Done, as the window's words lead the caller, must not put an empty pattern
+// into play: no card could win it.
+TEST_F(CustomFixture, DoneWithNoRedCellKeepsTheEditorOpenAndTheGameInPlay) {
+    apply("Big X Game");
+    call(3);
+    CustomGame& e = editor();
+    auto doneChangesNothing = [&] {
+        const CellSet cells = shownCells(board.RedSquare);
+        const auto pool = board.draw.UncalledList();
+        const std::string limit = board.draw.MaxCallNumLBL;
+        const QString caption = board.windowTitle();
+        const ColumnSet out = excludedLetters(board, 1);
+        t.messages.shown.clear();
+        t.messages.captions.clear();
+        e.closebutton_Click();
+        test::processEvents();
+        ASSERT_TRUE(editorOpen());
+        ASSERT_EQ(t.messages.shown.size(), 1u);
+        EXPECT_EQ(t.messages.captions.back(), "Zelpo Zavar Vuvudi");
+        EXPECT_EQ(board.GameChosenTXT, "BigX");
+        EXPECT_EQ(board.windowTitle(), caption);
+        EXPECT_EQ(shownCells(board.RedSquare), cells);
+        EXPECT_EQ(board.draw.UncalledList(), pool);
+        EXPECT_EQ(board.draw.MaxCallNumLBL, limit);
+        EXPECT_EQ(excludedLetters(board, 1), out);
+        EXPECT_FALSE(Form::shown(board.CustomGamePatternLBL));
+    };
+    {
+        SCOPED_TRACE("nothing drawn");
+        ASSERT_NO_FATAL_FAILURE(doneChangesNothing());
+    }
+    {
+        SCOPED_TRACE("after a save, which clears the grid");
+        click(e, CellSet::parse("0, 6"));
+        e.CustomGameNameTXT->setText("Two");
+        e.SAVEPATTERNBUTTON_Click();
+        ASSERT_NO_FATAL_FAILURE(doneChangesNothing());
+    }
+    click(e, CellSet::parse("6"));
+    e.closebutton_Click();
+    test::processEvents();
+    EXPECT_FALSE(editorOpen());
+    EXPECT_EQ(shownCells(board.RedSquare), CellSet::parse("6"));
+}
+
+// A preset drawn over a removed letter shows that letter's cells grey: saved, they are
+// grey too, so the saved pattern plays as Done plays the grid.
+TEST_F(CustomFixture, SaveWritesTheGridAsShownAndAgreesWithDone) {
+    CustomGame& e = editor();
+    e.removeLetter(4);
+    t.random.script({0.0});  // preset 1: 0, 6, 12, 16, 20
+    e.Image7_Click();
+    e.closebutton_Click();
+    test::processEvents();
+    const auto handedOver = board.CustomBlock;
+
+    CustomGame& again = editor();  // O still out, so its column opens grey
+    t.random.script({0.0});
+    again.Image7_Click();
+    for (int i = 20; i < 25; ++i) EXPECT_TRUE(Form::shown(again.greyout[i])) << i;
+    again.CustomGameNameTXT->setText("RandO");
+    again.SAVEPATTERNBUTTON_Click();
+    const std::string file = t.files().read("CustomGames/RandO.txt");
+    EXPECT_EQ(file, CustomFixture::patternFile(CellSet::parse("0, 6, 12, 16"), ColumnSet::parse("O")));
+    std::string words;
+    for (const QString& word : handedOver) words += word.toStdString() + "\r\n";
+    EXPECT_EQ(file, words);
 }
 
 TEST_F(CustomFixture, TheChooserAndTheCardGeneratorOpenTheEditor) {
@@ -245,19 +387,24 @@ TEST_F(CustomFixture, TheEditorsLetterRowsFollowTheBoard) {
     EXPECT_TRUE(outInEditor(e).empty());
     for (int i = 5; i < 10; ++i) EXPECT_TRUE(Form::shown(e.blue[i])) << i;
 
-    // Matching: out when the board's sets 1 and 3 both show it out, or the column is grey.
+    // Matching: out when the board holds the letter out of play, whatever its toggles
+    // show, or when the column is grey.
     struct Case {
         const char* what;
-        bool set1Out, set3Out, greyColumn, out;
+        bool outOfPlay, togglesOut, greyColumn, out;
     };
-    const Case cases[] = {{"both called", false, false, false, false},
-                          {"both out", true, true, false, true},
-                          {"sets disagree", false, true, false, false},
+    const Case cases[] = {{"in play", false, false, false, false},
+                          {"out of play", true, true, false, true},
+                          {"toggles out, in play", false, true, false, false},
+                          {"toggles in, out of play", true, false, false, true},
                           {"grey column", false, false, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        board.setLetterToggle(1, 2, !c.set1Out);
-        board.setLetterToggle(3, 2, !c.set3Out);
+        if (c.outOfPlay)
+            board.excludeLetter(2);
+        else
+            board.callLetterAgain(2);
+        for (int set = 1; set <= 3; ++set) board.setLetterToggle(set, 2, !c.togglesOut);
         e.boardLetterChanged(2, c.greyColumn);
         // The opposite first, so the match must set it.
         e.callButton(2)->setVisible(!c.out);
@@ -290,7 +437,7 @@ TEST_F(CustomFixture, DoneFromTheCardGeneratorKeepsTheCalls) {
 TEST_F(CustomFixture, TheBoardsPatternMenuKeepsAHandedOverPattern) {
     CustomGame& e = editor();
     click(e, CellSet::parse("0, 6, 18"));
-    e.donotcallobutton_Click();
+    e.removeLetter(4);
     e.closebutton_Click();
     test::processEvents();
 

@@ -28,7 +28,8 @@ TEST(CustomGridTest, WordsBecomeCellsAndCellsGiveTheSameWordsBack) {
     EXPECT_EQ(back, words);
 }
 
-TEST(CustomGridTest, TheWordOfACellGoesRedOverGreyOverBlue) {
+// A cell is saved as it shows: a doubled cell shows its grey picture on top.
+TEST(CustomGridTest, TheWordOfACellGoesGreyOverRedOverBlue) {
     auto greyed = [](CellSet preset) {
         CustomGrid grid;
         grid.setColumnGrey(0, true);
@@ -48,7 +49,7 @@ TEST(CustomGridTest, TheWordOfACellGoesRedOverGreyOverBlue) {
         {"blue", CustomGrid(), "blue"},
         {"red", red, "red"},
         {"grey", grey, "grey"},
-        {"grey over red", greyed(CellSet::parse("0")), "red"},
+        {"grey over red", greyed(CellSet::parse("0")), "grey"},
         {"grey over blue", greyed(CellSet()), "grey"},
         {"empty", CustomGrid::fromWords(filled("kept")), "kept"},
     };
@@ -72,6 +73,7 @@ TEST(CustomGridTest, ClicksToggleBlueAndRedButNeverAGreyOrEmptyCell) {
     grid.applyPreset(CellSet::parse("20"));  // doubled: grey over red
     EXPECT_FALSE(grid.click(20));
     EXPECT_TRUE(grid.redCells().contains(20));
+    EXPECT_FALSE(grid.patternCells().contains(20));  // it shows grey
 
     CustomGrid::Words words = filled("blue");
     words[3] = "block";
@@ -102,10 +104,12 @@ TEST(CustomGridTest, APresetReplacesRedAndBlueEverywhereAndKeepsGrey) {
     grid.setColumnGrey(1, true);
     grid.applyPreset(CellSet::parse("0, 6, 12, 16, 20"));
     EXPECT_EQ(grid.redCells(), CellSet::parse("0, 6, 12, 16, 20"));
+    EXPECT_EQ(grid.patternCells(), CellSet::parse("0, 12, 16, 20"));
     EXPECT_EQ(grid.greyLetters(), ColumnSet::parse("I"));
     CustomGrid::Words words = filled("x");
     grid.toWords(words);
-    EXPECT_EQ(words[6], "red");
+    EXPECT_EQ(words[6], "grey");
+    EXPECT_EQ(words[0], "red");
     EXPECT_EQ(words[5], "grey");
     EXPECT_EQ(words[3], "blue");
 }

@@ -44,25 +44,34 @@ TEST_F(CustomPatternStoreTest, TheListKeepsEveryPieceButANameListedTwice) {
     EXPECT_TRUE(SavedPatternList::read(folder).entries.empty());
 }
 
+// The tidy step also says where an entry clicked before it stands after it, so the
+// entry clicked is the one loaded.
 TEST_F(CustomPatternStoreTest, TheTidyStepDropsBlankEndsOnlyAfterABlankFirstEntry) {
     using Entries = std::vector<std::string>;
     struct Case {
         Entries before;
         Entries after;
+        std::vector<int> moved;  // where each entry of `before` stands after; -1 gone
     };
     const Case cases[] = {
-        {{}, {}},
-        {{""}, {}},
-        {{"", "A", ""}, {"A"}},
-        {{"", "A", "B"}, {"A", "B"}},  // a name at the end stays
-        {{"A", "", "B", ""}, {"A", "", "B", ""}},
-        {{"", "", "A"}, {"", "A"}},
-        {{" ", "A", ""}, {" ", "A", ""}},  // blanks are a name, not an empty entry
+        {{}, {}, {}},
+        {{""}, {}, {-1}},
+        {{"", "A", ""}, {"A"}, {-1, 0, -1}},
+        {{"", "A", "B"}, {"A", "B"}, {-1, 0, 1}},  // a name at the end stays
+        {{"A", "", "B", ""}, {"A", "", "B", ""}, {0, 1, 2, 3}},
+        {{"", "", "A"}, {"", "A"}, {-1, 0, 1}},
+        {{"", "", "A", ""}, {"", "A"}, {-1, 0, 1, -1}},
+        {{" ", "A", ""}, {" ", "A", ""}, {0, 1, 2}},  // blanks are a name, not an empty entry
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.before));
         SavedPatternList list{c.before};
         list.GetRidOfBlankLines();
-        EXPECT_EQ(list.entries, c.after) << testing::PrintToString(c.before);
+        EXPECT_EQ(list.entries, c.after);
+        for (int i = -1; i < static_cast<int>(c.before.size()); ++i) {
+            SavedPatternList again{c.before};
+            EXPECT_EQ(again.GetRidOfBlankLines(i), i < 0 ? -1 : c.moved[i]) << i;
+        }
     }
 }
 
@@ -116,6 +125,20 @@ TEST_F(CustomPatternStoreTest, DeletingRemovesTheFileAndEveryEntryOfItsName) {
     ASSERT_TRUE(CustomPatternStore::remove(folder, list, "Star").done);
     EXPECT_EQ(temp.read(kList), "");
     EXPECT_TRUE(SavedPatternList::read(folder).entries.empty());
+}
+
+// The list goes first: a stop before the file is removed leaves a stray file, never a
+// listed name without its pattern.
+TEST_F(CustomPatternStoreTest, DeletingKeepsTheFileWhenTheListCannotBeRewritten) {
+    temp.write("CustomGames/Kite.txt", "red\r\n");
+    std::filesystem::remove(temp.path() / kList);
+    std::filesystem::create_directories(temp.path() / kList / "blocked");  // no file can replace it
+    SavedPatternList list{{"Kite", "Star"}};
+    const auto outcome = CustomPatternStore::remove(folder, list, "Kite");
+    EXPECT_FALSE(outcome.done);
+    EXPECT_FALSE(outcome.message.empty());
+    EXPECT_TRUE(temp.exists("CustomGames/Kite.txt"));
+    EXPECT_EQ(list.entries, (std::vector<std::string>{"Kite", "Star"}));
 }
 
 TEST_F(CustomPatternStoreTest, OnlyAListedPlainNameIsDeleted) {

@@ -21,8 +21,8 @@ TEST_F(CustomFixture, Screens) {
     test::saveScreen(e, "CustomGame-preset");
 
     e.Image8_Click();
-    e.donotcallibutton_Click();
-    e.donotcallgbutton_Click();
+    e.removeLetter(1);
+    e.removeLetter(3);
     click(e, CellSet::parse("0, 4, 12, 20, 24"));
     test::saveScreen(e, "CustomGame-letters-removed");
 
@@ -33,7 +33,7 @@ TEST_F(CustomFixture, Screens) {
     t.forms().get<CustomSaved>().Show();
     test::saveScreen(t.forms().get<CustomSaved>(), "CustomSaved");
 
-    e.donotcallobutton_Click();
+    e.removeLetter(4);
     e.closebutton_Click();
     test::processEvents();
     call(6);

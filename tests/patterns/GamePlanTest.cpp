@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "patterns/GamePlan.h"
+#include "restrictions/CallRestrictions.h"
 #include "support/LogicSupport.h"
 
 namespace vuvudi {
@@ -218,31 +219,64 @@ TEST_F(GamePlanTest, ThePoolLosesTheDroppedLettersAndIsShuffledLast) {
                           Case{"Flying Kite Game", 60}, Case{"Arrow Game", 75}}) {
         SCOPED_TRACE(c.name);
         const GamePlan p = plan(c.name);
-        auto pool = freshPool();
+        DrawState draw;
+        draw.newGame(random);
+        draw.MaxCallNumLBL = *p.callLimit;
         const int reseeds = random.reseeds;
-        p.applyToPool(pool, random);
-        EXPECT_EQ(pool.size(), c.left);
+        EXPECT_TRUE(p.applyToPool(draw, random).empty());
+        EXPECT_EQ(draw.UncalledList().size(), c.left);
         EXPECT_EQ(random.reseeds, reseeds + 1);
-        for (const std::string& ball : pool) EXPECT_FALSE(p.droppedLetters.contains(letterIndex(ball[0])));
-        auto sorted = pool;
+        EXPECT_EQ(draw.MaxCallNumLBL, *p.callLimit);  // the pattern's own limit counts its letters
+        for (int col = 0; col < 5; ++col)
+            EXPECT_EQ(draw.letterOut(col), p.droppedLetters.contains(col)) << col;
+        for (const std::string& ball : draw.UncalledList())
+            EXPECT_FALSE(p.droppedLetters.contains(letterIndex(ball[0])));
+        auto sorted = draw.UncalledList();
         std::sort(sorted.begin(), sorted.end());
         EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
     }
 }
 
 TEST_F(GamePlanTest, UnderTheNoResetMarkOnlyWhatIsLeftOfThePoolChanges) {
-    // Calls made before left this pool; an item is dropped by its first character
-    // alone, compared exactly.
-    std::vector<std::string> pool = {"B2", "N33", "N34", "n40", "G50", "N45"};
+    // The balls called before stay called; the rest keep their order.
     test::ScriptedRandom random({0.0});
+    DrawState draw;
+    draw.newGame(random);
+    draw.MaxCallNumLBL = "75";
+    draw.CallANumberNOW(random);  // B1
+    random.script({31.5 / 74});
+    draw.CallANumberNOW(random);  // N33
     GamePlan p = plan("Big X Game", "(NR");
     p.shuffle = false;  // keep the order visible
-    p.applyToPool(pool, random);
-    EXPECT_EQ(pool, (std::vector<std::string>{"B2", "n40", "G50"}));
+    p.applyToPool(draw, random);
+    std::vector<std::string> expected;
+    for (const std::string& ball : freshPool())
+        if (ball != "B1" && ball.front() != 'N') expected.push_back(ball);
+    EXPECT_EQ(draw.UncalledList(), expected);
+    EXPECT_EQ(draw.CalledList(), (std::vector<std::string>{"B1", "N33"}));
+}
 
-    std::vector<std::string> empty;
-    plan("4 Corners Game").applyToPool(empty, random);
-    EXPECT_TRUE(empty.empty());
+// A custom pattern counts its grey letters off the limit as the board's own exclusion
+// does, once each, and gives back a letter it calls.
+TEST_F(GamePlanTest, ACustomPatternTakesItsGreyLettersOutAsByHand) {
+    std::string words;
+    for (int i = 0; i < 25; ++i)
+        words += std::string(i < 5 || i >= 20 ? "grey" : i == 12 ? "red" : "blue") + "\r\n";
+    writePattern("Two Out", words);
+    test::ScriptedRandom random({0.0});
+    DrawState draw;
+    draw.newGame(random);
+    draw.MaxCallNumLBL = "75";
+    plan("Big X Game").applyToPool(draw, random);  // N out, counted off its 60
+    draw.MaxCallNumLBL = "60";
+    restrictions::excludeLetter(draw, 0);  // B out by hand: 45
+    const GamePlan p = plan("Two Out", "(NR");
+    ASSERT_EQ(p.branch, GamePlan::Branch::Custom);
+    EXPECT_EQ(p.applyToPool(draw, random), ColumnSet::parse("N"));
+    EXPECT_EQ(draw.MaxCallNumLBL, "45");
+    EXPECT_EQ(draw.UncalledList().size(), 45u);
+    EXPECT_FALSE(draw.letterOut(2));
+    EXPECT_TRUE(draw.letterOut(0) && draw.letterOut(4));
 }
 
 }  // namespace

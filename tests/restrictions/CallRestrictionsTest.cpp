@@ -65,8 +65,58 @@ INSTANTIATE_TEST_SUITE_P(
         PoolCase{"out B; new; out B", 60, 0, "45", "B"},
         PoolCase{"call N40; out B; even; restore", 75, 0, "60", ""},
         // A pattern that leaves a letter out, another taken out by hand, then a reset.
-        PoolCase{"pattern N 60; call B2; out G; new; limit 60; pattern N 60; out G", 45, 0, "45", "NG"}));
+        PoolCase{"pattern N 60; call B2; out G; new; limit 60; pattern N 60; out G", 45, 0, "45", "NG"},
+        // A custom pattern: its grey letters out as by hand, once each; the others back.
+        PoolCase{"done BO", 45, 0, "45", "BO"},
+        PoolCase{"out B; done BG", 45, 0, "45", "BG"},
+        PoolCase{"out O; done B", 60, 0, "60", "B"},
+        PoolCase{"pattern N 60; done", 75, 0, "75", ""},
+        PoolCase{"call G50; pattern BO 45; done G", 60, 1, "60", "G"},
+        // The editor: Cancel gives back what a Remove of this opening still holds out.
+        PoolCase{"open; remove B; cancel", 75, 0, "75", ""},
+        PoolCase{"call B5; open; remove B; cancel", 74, 1, "75", ""},
+        PoolCase{"open; remove B; remove B; cancel", 75, 0, "75", ""},
+        PoolCase{"open; remove B; recall B; cancel", 75, 0, "75", ""},
+        PoolCase{"open; remove B; recall B; remove B; cancel", 75, 0, "75", ""},
+        PoolCase{"open; remove B; even; cancel", 45, 0, "75", ""},  // both parities of B come back
+        PoolCase{"open; remove B; remove I; reset", 75, 0, "75", ""},
+        PoolCase{"call B5; pattern N 60; open; remove B; reset", 74, 1, "75", ""},
+        PoolCase{"open; remove G; done BG", 45, 0, "45", "BG"},
+        // ... and nothing a Remove of an earlier opening took out, nor what is out since
+        // on another account: a new game with a pattern, the board's toggles, a pattern
+        // that already held the letter out.
+        PoolCase{"open; remove B; done B; open; cancel", 60, 0, "60", "B"},
+        PoolCase{"open; remove B; done B; new; limit 45; pattern BO 45; open; cancel", 45, 0, "45", "BO"},
+        PoolCase{"open; remove B; done B; back B; out B; open; cancel", 60, 0, "60", "B"},
+        PoolCase{"open; remove B; new; limit 45; pattern BO 45; cancel", 45, 0, "45", "BO"},
+        PoolCase{"open; remove B; back B; out B; cancel", 60, 0, "60", "B"},
+        PoolCase{"pattern N 60; open; remove N; cancel", 60, 0, "60", "N"},
+        PoolCase{"open; done N; remove N; cancel", 60, 0, "60", "N"}));
 // clang-format on
+
+// The marks keep the texts the editor writes; only a Remove that took its letter out
+// writes one, and Cancel turns every "ONCustom" into "ON".
+TEST(EditorMarks, HoldWhatTheEditorsLetterStepsWrite) {
+    struct Case {
+        const char* script;
+        const char* marks;  // B..O
+    };
+    const Case cases[] = {
+        {"open; remove B; remove O", "ONCustom,,,,ONCustom"},
+        {"pattern N 60; open; remove N", ",,,,"},
+        {"open; remove B; recall B", "OFF,,,,"},
+        {"open; recall G", ",,,OFF,"},
+        {"open; remove B; remove I; reset", "OFF,OFF,OFF,OFF,OFF"},
+        {"open; remove B; cancel", "ON,,,,"},
+        {"open; remove B; done B; open; remove I; cancel", "ON,ON,,,"},
+        {"open; remove B; recall B; cancel", "OFF,,,,"},
+    };
+    for (const Case& c : cases) {
+        ScriptedGame game;
+        game.run(c.script);
+        EXPECT_EQ(game.markTexts(), c.marks) << c.script;
+    }
+}
 
 TEST(Exclusion, UnsetLimitReadsAsNothingAndGoesBelowIt) {
     ScriptedGame game;

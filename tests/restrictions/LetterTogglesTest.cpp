@@ -18,7 +18,7 @@ TEST_F(LetterToggles, AnySetExcludesAndCallsAgainWithEveryDisplay) {
         for (int c = 0; c < 5; ++c) {
             SCOPED_TRACE(testing::Message() << "set " << set << " letter " << kLetters[c]);
             apply("Full Card Game");
-            board.draw.refillPool();
+            board.draw.newGame(t.random);  // board order
             const std::string first = ballLabel(15 * c + 3);
             callBall(first);
             click(board.calledImage(set, c));
@@ -148,7 +148,7 @@ TEST_F(LetterToggles, ACustomGreyLetterCalledAgainKeepsEachBallOnce) {
 }
 
 TEST_F(LetterToggles, TilesFollowTheCalledView) {
-    board.draw.refillPool();
+    board.draw.newGame(t.random);
     callBall("I17");
     callBall("I20");
     callBall("B4");

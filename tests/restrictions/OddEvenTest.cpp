@@ -36,7 +36,7 @@ TEST_F(OddEven, EachButtonKeepsItsParityAndHidesTheOther) {
 // A called ball of the kept parity stays dark in the "Uncalled" view, and the "Called"
 // view keeps showing the calls; the dark row of a letter out of play stays dark.
 TEST_F(OddEven, RelightShowsWhatTheViewShowsFromTheLists) {
-    board.draw.refillPool();
+    board.draw.newGame(t.random);
     callBall("B12");
     callBall("N33");
     callBall("G48");

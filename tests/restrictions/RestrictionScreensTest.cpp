@@ -11,7 +11,7 @@ struct RestrictionScreens : test::RestrictionsFixture {};
 
 TEST_F(RestrictionScreens, LettersOutOddOnlyAndTheWildWindows) {
     apply("Full Card Game");
-    board.draw.refillPool();
+    board.draw.newGame(t.random);
     for (const char* ball : {"B7", "N40", "G55", "I22", "O68"}) callBall(ball);
     board.donotcallnbutton_Click();
     board.donotcallobutton_Click();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "patterns/CellSet.h"
 #include "platform/BallLabel.h"
 #include "restrictions/CallRestrictions.h"
 #include "support/LogicSupport.h"
@@ -17,10 +18,14 @@ namespace vuvudi::test {
 
 // A 75-number game driven by a short script of the caller's steps, for tables:
 //   "call B5"  draws B5 (the scripted pick lands on it)
-//   "out B"    excludes a letter     "back B"  calls it again
-//   "pattern N 60"  a built-in pattern that leaves N uncalled with its own limit
-//   "limit 75"      a limit set by a pattern that leaves every letter in play
-//   "odd", "even"   keep one parity  "new"  a new game   "restore"  every ball back
+//   "out B"    excludes a letter by hand     "back B"  calls it again
+//   "pattern BO 45"  a built-in pattern that leaves B and O uncalled with its own limit
+//   "limit 75"       a limit set by a pattern that leaves every letter in play
+//   "done BO"        a custom pattern put in play with B and O grey (the editor's Done)
+//   "odd", "even"    keep one parity  "new"  a new game   "restore"  every ball back
+// The custom pattern editor's letter steps:
+//   "open"  the editor opens   "remove B"  its Remove   "recall B"  its Call
+//   "reset"  its Reset Pattern   "cancel"  its Cancel
 struct ScriptedGame {
     ScriptedGame() {
         draw.ResetTheVuvudi(random);
@@ -53,9 +58,20 @@ struct ScriptedGame {
                 restrictions::giveBackLetter(draw, column, random);
             else if (verb == "pattern") {
                 draw.MaxCallNumLBL = extra;
-                draw.removeLetterFromPool(column);
-                draw.setLetterOut(column, true);
-            } else if (verb == "limit")
+                restrictions::leaveOutForPattern(draw, ColumnSet::parse(what));
+            } else if (verb == "done")
+                restrictions::followCustomPattern(draw, ColumnSet::parse(what), random);
+            else if (verb == "open")
+                restrictions::editorOpened(marks);
+            else if (verb == "remove")
+                restrictions::removeInEditor(draw, marks, column);
+            else if (verb == "recall")
+                restrictions::callInEditor(draw, marks, column, random);
+            else if (verb == "reset")
+                restrictions::resetInEditor(draw, marks, random);
+            else if (verb == "cancel")
+                restrictions::cancelInEditor(draw, marks, random);
+            else if (verb == "limit")
                 draw.MaxCallNumLBL = what;
             else if (verb == "odd")
                 restrictions::keepParity(draw, restrictions::Parity::Odd);
@@ -95,8 +111,16 @@ struct ScriptedGame {
         EXPECT_LE(draw.callLimit(), kBalls75);
     }
 
+    // The editor's marks of B..O, comma-separated: "ONCustom,,OFF,,".
+    std::string markTexts() const {
+        std::string out;
+        for (int c = 0; c < 5; ++c) out += (c ? "," : "") + marks.text[c];
+        return out;
+    }
+
     ScriptedRandom random{{0.0}};
     DrawState draw;
+    EditorMarks marks;
 };
 
 }  // namespace vuvudi::test

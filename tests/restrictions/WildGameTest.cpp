@@ -10,7 +10,7 @@ namespace vuvudi {
 namespace {
 
 struct WildGame : test::RestrictionsFixture {
-    WildGame() { board.draw.refillPool(); }  // board order, so the wild balls are known
+    WildGame() { board.draw.newGame(t.random); }  // board order, so the wild balls are known
     void arm() {
         board.WildNumberButton_Click();
         t.forms().get<WildNumberZavarInfo>().OKButton_Click();
@@ -137,7 +137,7 @@ TEST_F(WildGame, AMarkedGameListEntryArmsItsGame) {
     board.applyGameListEffect(
         board.gameList.loadEntries({"(W)Full Card Game", "Big X Game", "(W)(NR)Full Card Game"}));
     EXPECT_EQ(board.WildNumberLBL, "ON");
-    board.draw.refillPool();
+    board.draw.newGame(t.random);
     callBall("O70");
     EXPECT_EQ(board.draw.CalledList().size(), 7u);
     EXPECT_TRUE(badge());

@@ -63,7 +63,7 @@ TEST_F(BoardCall, SpeaksInTheChosenLanguage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         b.RestoreAllNumbersButton_Click();
-        b.draw.refillPool();  // board order, so the scripted pick is known
+        b.draw.newGame(t.random);  // board order, so the scripted pick is known
         t.sound.played.clear();
         b.LanguageTXT = c.code;
         t.random.script({test::pickFromFullPool(41)});
@@ -134,7 +134,7 @@ TEST_F(BoardCall, AnEmptyPoolBelowTheLimitShowsNoNewCount) {
 TEST_F(BoardCall, RestoreAllNumbersBringsEveryBallBackAndKeepsTheLimit) {
     b.draw.MaxCallNumLBL = "60";
     for (int i = 0; i < 5; ++i) b.CallANumberButton_Click();
-    b.draw.removeLetterFromPool(2);
+    b.draw.takeLetterOut(2);
     b.setLetterToggle(1, 2, false);
     b.letterOverlay(0, 2)->show();
     test::standIn(t, "\\ResourceFiles\\75Number\\Numbers\\Start.bmp");

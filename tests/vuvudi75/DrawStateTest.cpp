@@ -78,8 +78,8 @@ TEST_F(FreshDraw, SeventyFiveCallsEmptyThePoolAndTheNextChangesNothing) {
 
 TEST_F(FreshDraw, ALimitBelowTheBallsStopsTheDraw) {
     draw.MaxCallNumLBL = "45";
-    draw.removeLetterFromPool(0);
-    draw.removeLetterFromPool(4);
+    draw.takeLetterOut(0);
+    draw.takeLetterOut(4);
     for (int i = 0; i < 45; ++i) ASSERT_EQ(draw.CallANumberNOW(random), DrawState::Outcome::Drawn);
     EXPECT_EQ(draw.CallANumberNOW(random), DrawState::Outcome::LimitReached);
     EXPECT_EQ(draw.NumberOFCallsLBL, "45");
@@ -120,28 +120,17 @@ TEST_F(FreshDraw, ShufflesKeepTheSameBalls) {
     EXPECT_TRUE(empty.UncalledList().empty());
 }
 
-TEST_F(FreshDraw, CheckForDuplicatesRemovesEveryCopyOfACalledBallAndKeepsOrder) {
-    random.script({0.0});
-    draw.CallANumberNOW(random);  // B1
-    draw.CallANumberNOW(random);  // B2
-    draw.refillPool();            // B1 and B2 back, as a refill without the guard would leave them
-    draw.addLetterToPool(0);      // adds nothing: B1..B15 are in the pool or called
-    draw.CheckForDuplicates();
-    std::vector<std::string> expected = boardOrder();
-    expected.erase(expected.begin(), expected.begin() + 2);
-    EXPECT_EQ(draw.UncalledList(), expected);
-}
-
 TEST_F(FreshDraw, PoolOperationsKeepTheInvariantAndNotifyOnce) {
     int changes = 0;
     draw.setChangeListener([&] { ++changes; });
     draw.CallANumberNOW(random);  // B1
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(draw.removeLetterFromPool(0), 14);
+    EXPECT_EQ(draw.takeLetterOut(0), 14);
     EXPECT_EQ(changes, 2);
-    EXPECT_EQ(draw.addLetterToPool(0), 14);  // B1 is called and stays out
-    EXPECT_FALSE(draw.addToPool("B1"));
-    EXPECT_FALSE(draw.addToPool("B2"));
+    EXPECT_TRUE(draw.letterOut(0));
+    EXPECT_EQ(draw.bringLetterBack(0), 14);  // B1 is called and stays out
+    EXPECT_EQ(draw.bringLetterBack(0), 0);   // nothing twice
+    EXPECT_FALSE(draw.letterOut(0));
     EXPECT_TRUE(draw.markCalled("B11"));
     EXPECT_FALSE(draw.markCalled("B11"));
     EXPECT_EQ(draw.NumberOFCallsLBL, "1");  // wild balls do not count
@@ -160,7 +149,7 @@ TEST_F(FreshDraw, NewGameAndRestoreStartAgainButKeepTheLimit) {
     EXPECT_EQ(draw.LastNumberLBL, "B1");
 
     draw.CallANumberNOW(random);
-    draw.removeLetterFromPool(2);
+    draw.takeLetterOut(2);
     draw.restoreAllNumbers(random);
     EXPECT_EQ(balls(draw.UncalledList()), balls(boardOrder()));
     EXPECT_TRUE(draw.CalledList().empty());

@@ -27,7 +27,7 @@ struct NumberBoard : ::testing::Test {
 };
 
 TEST_F(NumberBoard, SwitchingBeforeTheFirstCallDarkensAllAndBackLightsThePool) {
-    b.draw.removeLetterFromPool(2);  // as a pattern that drops N would
+    b.draw.takeLetterOut(2);  // as a pattern that drops N would
     b.ShowNumCall_Click();
     EXPECT_EQ(b.NumbersUncalledTXT, "Called");
     EXPECT_FALSE(Form::shown(b.ShowNumCall));
@@ -57,16 +57,13 @@ TEST_F(NumberBoard, FollowsEveryChangeOfThePoolInBothViews) {
         b.RestoreAllNumbersButton_Click();
         if (QString(view) == "Called") b.ShowNumCall_Click();
         for (int i = 0; i < 6; ++i) b.CallANumberButton_Click();
-        b.draw.removeLetterFromPool(1);
+        b.draw.takeLetterOut(1);
         expectBoardMatchesView();
-        b.draw.addLetterToPool(1);
+        b.draw.bringLetterBack(1);
         expectBoardMatchesView();
         b.draw.removeFromPool([](const std::string& ball) { return ballNumber(ball) % 2 == 1; });
         expectBoardMatchesView();
         b.draw.markCalled(b.draw.UncalledList().front());
-        expectBoardMatchesView();
-        b.draw.refillPool();
-        b.draw.CheckForDuplicates();
         expectBoardMatchesView();
         b.draw.newGame(t.random);
         expectBoardMatchesView();
