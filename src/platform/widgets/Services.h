@@ -27,9 +27,9 @@ public:
 };
 
 // Prints pages on the default printer (CUPS on Linux). A page is drawn by a function
-// that paints in twips from the top left corner of the printable area; the printer maps
-// twips onto its own dots, so the page comes out at its own size, never scaled to fit,
-// and as sharp as the printer prints.
+// that paints in twips from the page's top left corner; the printer maps twips onto its
+// own dots, so the page comes out at its own size, and as sharp as the printer prints.
+// Only a printer that cannot print the whole page at its size gets it scaled down to fit.
 class Printer {
 public:
     enum class Outcome { Printed, NoPrinter, Failed };
