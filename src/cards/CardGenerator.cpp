@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cerrno>
 
+#include "platform/TextFiles.h"
+
 namespace fs = std::filesystem;
 
 namespace vuvudi {
@@ -48,7 +50,8 @@ void CardGenerator::refreshFileCount() {
     std::error_code ec;
     for (fs::directory_iterator it(cardsFolder_, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
-        if (!it->is_directory(typeError)) ++count;
+        // A file being written, or left half-way by a stopped program, is no card.
+        if (!it->is_directory(typeError) && !isLineWriterTemporary(it->path())) ++count;
     }
     fileCount_ = count;
 }
@@ -133,7 +136,8 @@ CardGenerator::Deletion CardGenerator::DeleteAllGeneratedCards() {
         if (it->is_directory(typeError)) continue;
         const std::string name = lower(it->path().filename().string());
         // The register is rewritten below, never left missing.
-        if (name.ends_with(".txt") && name != registerName) doomed.push_back(it->path());
+        if ((name.ends_with(".txt") && name != registerName) || isLeftoverWrite(it->path()))
+            doomed.push_back(it->path());
     }
     for (const fs::path& file : doomed) {
         std::error_code removeError;

@@ -33,8 +33,8 @@ public:
     bool folderExists() const;
     bool createFolder();
 
-    // Counts the files of the folder (every kind, no subfolders). Pages keep the
-    // count themselves, so the folder is listed only here.
+    // Counts the files of the folder (every kind but temporary files, no subfolders).
+    // Pages keep the count themselves, so the folder is listed only here.
     void refreshFileCount();
     int fileCount() const { return fileCount_; }
     bool limitReached() const { return fileCount_ >= kGeneratedCardsLimit; }
@@ -71,7 +71,8 @@ public:
         std::optional<FileFailure> firstFailure;
         bool registerSaved = true;
     };
-    // Deletes every ".txt" file of the folder but the register, keeps in the register
+    // Deletes every ".txt" file of the folder but the register, and every temporary file
+    // an interrupted write left behind; keeps in the register
     // the numbers whose card files are still there, saves it and counts the folder.
     Deletion DeleteAllGeneratedCards();
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,9 @@ std::string cardText(const GeneratedCard& card) {
 int filesIn(const fs::path& folder) {
     return static_cast<int>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
+
+// The suffix of a temporary file whose writer is gone: no process has that number.
+constexpr const char* kDeadWritersTemporary = ".tmp99999999-7";
 
 struct CardPages : ::testing::Test {
     test::TempFolder root;
@@ -159,11 +163,22 @@ TEST_F(CardPages, TheLimitIsTestedBeforeEveryPage) {
     EXPECT_EQ(reopened.makePage(6), CardGenerator::PageRefusal::LimitReached);
 }
 
+// A file being written, or left half-way by a stopped program, is no stored card.
+TEST_F(CardPages, TemporaryFilesAreNotCounted) {
+    fill(3);
+    root.write(std::string("GeneratedCards/851867.txt") + kDeadWritersTemporary, "half a ca");
+    root.write("GeneratedCards/CardNumbersAlreadyGenerated.txt.tmp" + std::to_string(::getpid()) + "-0", "");
+    generator.refreshFileCount();
+    EXPECT_EQ(generator.fileCount(), 3);
+}
+
 TEST_F(CardPages, DeleteAllRemovesCardFilesAndEmptiesTheRegister) {
     generator.refreshFileCount();
     ASSERT_EQ(generator.makePage(3), CardGenerator::PageRefusal::None);
     root.write("GeneratedCards/notes.doc", "kept");
     root.write("GeneratedCards/OLD.TXT", "a text file all the same");
+    // Left by a program stopped while it wrote a card.
+    root.write(std::string("GeneratedCards/851867.txt") + kDeadWritersTemporary, "half a ca");
     const auto deletion = generator.DeleteAllGeneratedCards();
     EXPECT_EQ(deletion.failed, 0);
     EXPECT_TRUE(deletion.registerSaved);
