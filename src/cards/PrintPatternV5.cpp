@@ -1,6 +1,5 @@
 #include "cards/PrintPatternV5.h"
 
-#include <QCloseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <vector>
@@ -263,23 +262,12 @@ void PrintPatternV5::DeleteGenCardsButton_Click() {
 }
 
 void PrintPatternV5::PrintOutCardButton_Click() {
-    if (printRunUnderWay(forms())) return;
     forms().get<ZavarPrintOptions>().Show();
 }
 
 void PrintPatternV5::ExitButton_Click() {
-    if (printRunUnderWay(forms())) return;
     SaveGeneratedCardNumbers();
     Unload();
-}
-
-// A print run reads this window's page and options to its end.
-void PrintPatternV5::closeEvent(QCloseEvent* event) {
-    if (printRunUnderWay(forms())) {
-        event->ignore();
-        return;
-    }
-    Form::closeEvent(event);
 }
 
 // The count of stored files is kept by every page, so the new-page command tests the

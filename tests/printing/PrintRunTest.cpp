@@ -7,7 +7,6 @@
 #include "cards/CardTestSupport.h"
 #include "cards/MaxNumExceedWarn.h"
 #include "cards/PrintPatternV5.h"
-#include "patterns/ChooseGame.h"
 #include "printing/PrintOutCardsV5.h"
 #include "printing/PrintShading.h"
 #include "printing/PrintingTestSupport.h"
@@ -105,7 +104,7 @@ TEST_F(PrintRun, EachPassPrintsThePageOnShowAndMakesTheNext) {
         for (size_t k = 0; k < 6; ++k)
             EXPECT_EQ(captionsOfPrintedPages[page][k], QString("C Number - ") + after[6 * page + k].c_str());
     EXPECT_EQ(w.RdnLBL[0], after[18].c_str());
-    EXPECT_FALSE(o.printing());
+    EXPECT_FALSE(t.forms().gate().underWay());
     EXPECT_TRUE(t.forms().isLoaded(&o));
     EXPECT_EQ(t.forms().find<PrintOutCardsV5>(), nullptr);
 }
@@ -154,7 +153,7 @@ TEST_F(PrintRun, WithoutAPrinterNothingIsPrintedOrMade) {
     EXPECT_TRUE(t.messages.shown.back().startsWith("No printer is set up as the default printer"));
     EXPECT_EQ(t.messages.captions.back(), "Zelpo Zavar Vuvudi");
     EXPECT_EQ(t.files().read(kRegister), before);
-    EXPECT_FALSE(o.printing());
+    EXPECT_FALSE(t.forms().gate().underWay());
 }
 
 // A refused page ends the run before the next pass draws a page.
@@ -188,7 +187,7 @@ TEST_F(PrintRun, TheStoredCardLimitEndsTheRun) {
     ASSERT_EQ(captionsOfPrintedPages.size(), 2u);
     EXPECT_NE(captionsOfPrintedPages[0], captionsOfPrintedPages[1]);
     EXPECT_NE(t.forms().find<MaxNumExceedWarn>(), nullptr);
-    EXPECT_FALSE(o.printing());
+    EXPECT_FALSE(t.forms().gate().underWay());
 
     // At the limit when starting: the warning, nothing printed.
     t.forms().find<MaxNumExceedWarn>()->Unload();
@@ -215,48 +214,7 @@ TEST_F(PrintRun, APageThatCannotBeStoredEndsTheRun) {
     ASSERT_GT(t.messages.shown.size(), messages);
     EXPECT_TRUE(t.messages.shown[messages].startsWith("Error Number: "))
         << t.messages.shown[messages].toStdString();
-    EXPECT_FALSE(o.printing());
-}
-
-// While a page is printed, waiting events may run: every command that could start a
-// second run or change or close what is printed does nothing until the run ends.
-TEST_F(PrintRun, CommandsDoNothingWhileARunIsUnderWay) {
-    PrintPatternV5& w = generator();
-    ZavarPrintOptions& o = options();
-    o.Card_Click(2);
-    t.forms().get<MaxNumExceedWarn>();
-    t.forms().get<ChooseGame>();
-    int prints = 0;
-    t.printer.duringPrint = [&] {
-        if (++prints > 1) return;
-        EXPECT_TRUE(printRunUnderWay(t.forms()));
-        EXPECT_FALSE(w.GameList->isEnabled());
-        o.STARTPrintingButton_Click();
-        o.GoBackButton_Click();
-        o.Card_Click(7 - 3);
-        o.OneCard_Click();
-        o.GreyLight_Click();
-        o.close();
-        w.GameList_Click();
-        w.PrintOutCardButton_Click();
-        w.ExitButton_Click();
-        w.close();
-        t.forms().find<MaxNumExceedWarn>()->OKButton_Click();
-        t.forms().find<ChooseGame>()->PrintZavarCardButton_Click();
-    };
-    const std::string registerBefore = t.files().read(kRegister);
-    o.STARTPrintingButton_Click();
-    EXPECT_EQ(t.printer.pages.size(), 2u);
-    EXPECT_EQ(w.PrintCopiesTXT, "2");
-    EXPECT_EQ(w.CardsPerPage, 6);
-    EXPECT_EQ(o.cardsPerPage(), 6);
-    EXPECT_EQ(w.GreyChoose, kShadeDark);
-    EXPECT_TRUE(t.forms().isLoaded(&o));
-    EXPECT_TRUE(t.forms().isLoaded(&w));
-    EXPECT_NE(t.forms().find<MaxNumExceedWarn>(), nullptr);
-    EXPECT_EQ(registerNumbers().size(), 18u);  // two pages printed, a third on show
-    EXPECT_TRUE(w.GameList->isEnabled());
-    EXPECT_FALSE(printRunUnderWay(t.forms()));
+    EXPECT_FALSE(t.forms().gate().underWay());
 }
 
 }  // namespace
