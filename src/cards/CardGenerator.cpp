@@ -118,6 +118,17 @@ CardGenerator::Recording CardGenerator::recordPage() {
     return result;
 }
 
+CardGenerator::StoredCard CardGenerator::checkStored(const std::string& number,
+                                                     const GeneratedCard& cells) const {
+    const auto file = cardFilePath(cardsFolder_, number);
+    if (!file) return StoredCard::NoNumber;
+    if (!registry_.contains(number)) return StoredCard::NotInRegister;
+    const auto lines = WholeFileReader::read(*file, WholeFileReader::LastPiece::DropIfEmpty);
+    if (!lines) return StoredCard::NoFile;
+    return std::equal(lines->begin(), lines->end(), cells.begin(), cells.end()) ? StoredCard::Stored
+                                                                                : StoredCard::OtherNumbers;
+}
+
 CardGenerator::PageRefusal CardGenerator::makePage(int cardsPerPage, Recording* recording) {
     const PageRefusal refusal = startPage(cardsPerPage);
     if (refusal != PageRefusal::None) return refusal;

@@ -62,6 +62,11 @@ public:
     // startPage and, when it is not refused, recordPage.
     PageRefusal makePage(int cardsPerPage, Recording* recording = nullptr);
 
+    // Whether a card about to be printed is a stored card: its number in the register
+    // and its card file holding exactly the cells given.
+    enum class StoredCard { Stored, NoNumber, NotInRegister, NoFile, OtherNumbers };
+    StoredCard checkStored(const std::string& number, const GeneratedCard& cells) const;
+
     const std::array<GeneratedCard, kPreviewCards>& cards() const { return cards_; }
     // The numbers of the page's numbered cards, card 1 first.
     const std::vector<std::string>& pageNumbers() const { return numbers_; }

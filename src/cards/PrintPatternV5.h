@@ -116,6 +116,7 @@ private:
     void buildPreviewCards();
     void chooseCardsPerPage(int count);
     void showPage();
+    void markUnstoredCards();
     QString deletionReport(const CardGenerator::Deletion& deletion) const;
 
     CardGenerator generator_;

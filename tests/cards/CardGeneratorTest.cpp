@@ -172,6 +172,36 @@ TEST_F(CardPages, TemporaryFilesAreNotCounted) {
     EXPECT_EQ(generator.fileCount(), 3);
 }
 
+// A card is stored when the register holds its number and its file holds exactly the
+// numbers the card shows.
+TEST_F(CardPages, OnlyACardWhoseFileHoldsItsNumbersIsStored) {
+    generator.refreshFileCount();
+    ASSERT_EQ(generator.makePage(2), CardGenerator::PageRefusal::None);
+    const auto numbers = generator.pageNumbers();
+    const auto& cards = generator.cards();
+    GeneratedCard changed = cards[0];
+    changed[0] = changed[0] == "1" ? "2" : "1";
+    root.write("GeneratedCards/555555.txt", cardText(cards[0]));
+    fs::remove(generator.cardsFolder() / (numbers[1] + ".txt"));
+    using Stored = CardGenerator::StoredCard;
+    const struct {
+        std::string number;
+        const GeneratedCard& cells;
+        Stored expected;
+    } cases[] = {
+        {numbers[0], cards[0], Stored::Stored},
+        {"", cards[0], Stored::NoNumber},
+        {"Label1", cards[0], Stored::NoNumber},
+        {"CardNumbersAlreadyGenerated", cards[0], Stored::NoNumber},
+        {"555555", cards[0], Stored::NotInRegister},
+        {numbers[1], cards[1], Stored::NoFile},
+        {numbers[0], changed, Stored::OtherNumbers},
+        {numbers[0], cards[1], Stored::OtherNumbers},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(generator.checkStored(c.number, c.cells), c.expected) << "'" << c.number << "'";
+}
+
 TEST_F(CardPages, DeleteAllRemovesCardFilesAndEmptiesTheRegister) {
     generator.refreshFileCount();
     ASSERT_EQ(generator.makePage(3), CardGenerator::PageRefusal::None);

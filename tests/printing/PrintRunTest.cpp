@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "cards/CardTestSupport.h"
@@ -215,6 +216,107 @@ TEST_F(PrintRun, APageThatCannotBeStoredEndsTheRun) {
     EXPECT_TRUE(t.messages.shown[messages].startsWith("Error Number: "))
         << t.messages.shown[messages].toStdString();
     EXPECT_FALSE(t.forms().gate().underWay());
+}
+
+// Only stored cards reach paper: a card whose file does not hold the numbers the page
+// shows stops the page before it is printed, the run's first page included.
+TEST(PrintRunStoredCards, ACardWhoseFileDoesNotHoldItsNumbersIsNeverPrinted) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> spoil;
+        const char* reason;
+    } cases[] = {
+        {"changed",
+         [](const fs::path& file) {
+             std::ifstream in(file, std::ios::binary);
+             std::vector<std::string> lines;
+             for (std::string line; std::getline(in, line);) lines.push_back(line);
+             in.close();
+             std::ofstream out(file, std::ios::binary);
+             for (auto it = lines.rbegin(); it != lines.rend(); ++it) out << *it << "\n";
+         },
+         "holds other numbers than the card"},
+        {"removed", [](const fs::path& file) { fs::remove(file); }, "is missing or cannot be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestServices t;
+        t.random.script(test::spreadValues(40099));
+        PrintPatternV5& w = t.forms().get<PrintPatternV5>();
+        w.PrintOutCardButton_Click();
+        ZavarPrintOptions& o = *t.forms().find<ZavarPrintOptions>();
+        o.Card_Click(3);
+        const fs::path second = t.files().path() / "GeneratedCards" / (w.RdnLBL[1].toStdString() + ".txt");
+        ASSERT_TRUE(fs::exists(second));
+        c.spoil(second);
+        const size_t messages = t.messages.shown.size();
+        o.STARTPrintingButton_Click();
+        EXPECT_TRUE(t.printer.pages.empty());
+        ASSERT_EQ(t.messages.shown.size(), messages + 1);
+        EXPECT_TRUE(t.messages.shown.back().startsWith("Card 2 of this page is not a stored card"))
+            << t.messages.shown.back().toStdString();
+        EXPECT_TRUE(t.messages.shown.back().contains(c.reason));
+        EXPECT_EQ(t.forms().find<PrintOutCardsV5>(), nullptr);
+        EXPECT_FALSE(t.forms().gate().underWay());
+    }
+}
+
+// Pages the generator could not number or store: their frames say the cards are not
+// stored, and none of those cards is ever printed, under no number or another card's.
+TEST(PrintRunStoredCards, CardsThatWereNeverNumberedOrStoredAreNeverPrinted) {
+    const auto registerOf = [](test::TestServices& t, int count) {
+        std::string numbers;
+        for (int n = 0; n < count; ++n) numbers += std::to_string(100000 + n) + "\r\n";
+        t.files().write(kRegister, numbers);
+    };
+    const struct {
+        const char* name;
+        std::function<void(test::TestServices&)> before;
+        std::function<void(ZavarPrintOptions&)> choose;
+        int firstUnstored;
+    } cases[] = {
+        // Room for five numbers: the opening page of six is refused.
+        {"register without room",
+         [&](test::TestServices& t) { registerOf(t, CardNumberRegistry::kCardNumberListCap - 5); },
+         [](ZavarPrintOptions&) {}, 1},
+        // Room for nine: six at opening, three more, then six are refused and cards 4 to 6
+        // still hold the numbers of an earlier page.
+        {"six cards refused after three",
+         [&](test::TestServices& t) { registerOf(t, CardNumberRegistry::kCardNumberListCap - 9); },
+         [](ZavarPrintOptions& o) {
+             o.ThreeCard_Click();
+             o.SixCard_Click();
+         },
+         4},
+        // No folder can be made where the cards go: nothing is stored at opening.
+        {"cards folder unusable", [](test::TestServices& t) { t.files().write("GeneratedCards", "a file"); },
+         [](ZavarPrintOptions&) {}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestServices t;
+        t.random.script(test::spreadValues(40099));
+        c.before(t);
+        PrintPatternV5& w = t.forms().get<PrintPatternV5>();
+        w.PrintOutCardButton_Click();
+        ZavarPrintOptions& o = *t.forms().find<ZavarPrintOptions>();
+        c.choose(o);
+        for (int k = 1; k <= w.CardsPerPage; ++k) {
+            const bool stored = k < c.firstUnstored;
+            EXPECT_EQ(w.RdnLBL[k - 1].isEmpty(), !stored) << k;
+            EXPECT_EQ(w.CardFr[k - 1]->caption().endsWith(" - Not stored"), !stored) << k;
+        }
+        const size_t messages = t.messages.shown.size();
+        o.STARTPrintingButton_Click();
+        EXPECT_TRUE(t.printer.pages.empty());
+        ASSERT_EQ(t.messages.shown.size(), messages + 1);
+        EXPECT_EQ(t.messages.shown.back(),
+                  QString("Card %1 of this page is not a stored card, so the page was not "
+                          "printed and printing stops here.\r\nIt has no card number.\r\n"
+                          "Make a new page with Generate Zavar Cards and start printing "
+                          "again.")
+                      .arg(c.firstUnstored));
+    }
 }
 
 }  // namespace
