@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/InterruptedWrites.h"
 #include "app/Welcome.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Random.h"
@@ -13,6 +14,8 @@ int main(int argc, char* argv[]) {
     app.setQuitOnLastWindowClosed(false);
 
     vuvudi::ProgramFolder folder(vuvudi::executableFolder());
+    // A program stopped while writing a file leaves its temporary file behind.
+    vuvudi::removeInterruptedWrites(folder);
     vuvudi::ClockRandom random;
     vuvudi::QtSound sound;
     vuvudi::QtPrinter printer;

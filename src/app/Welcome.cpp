@@ -78,6 +78,8 @@ void Welcome::Form_Load() {
     ZavarGameList << "75Zavar" << "90Zavar";
     SwitchGameButton_Click();
     centreOnScreen();
+    // Ending the program during a run waits for the run to end.
+    forms().gate().setQuitCommand(this, Exit, [this] { Exit_Click(); });
     // Ready before the window is shown, so it appears whole.
     background_ = startPicture("Background", size());
 }

@@ -370,6 +370,15 @@ QImage chooser90Background(QSize size) {
     return background(size);
 }
 
+QRectF cardSheet90Ticket(int ticket, QSizeF size) {
+    const double w = size.width(), h = size.height();
+    const double margin = w * 0.02, gap = w * 0.025;
+    const double tw = (w - 2 * margin - gap) / 2;
+    const double top = 4 + h * 0.1 + h * 0.015;
+    const double th = (h - top - margin - 2 * gap * 0.5) / 3;
+    return QRectF(margin + (ticket % 2) * (tw + gap), top + (ticket / 2) * (th + gap * 0.5), tw, th - 4);
+}
+
 QImage cardSheet90(const CardSheet90& sheet, QSize size) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -383,14 +392,9 @@ QImage cardSheet90(const CardSheet90& sheet, QSize size) {
     p.setFont(pixelFont(title.height() * 0.75));
     p.setPen(palette::kNight);
     p.drawText(title, Qt::AlignCenter, "90 Number ZAVAR");
-    const double margin = w * 0.02, gap = w * 0.025;
-    const double tw = (w - 2 * margin - gap) / 2;
-    const double top = title.bottom() + h * 0.015;
-    const double th = (h - top - margin - 2 * gap * 0.5) / 3;
-    for (int t = 0; t < CardSheet90::kTickets; ++t) {
-        const QRectF r(margin + (t % 2) * (tw + gap), top + (t / 2) * (th + gap * 0.5), tw, th - 4);
-        drawTicket(p, r, &sheet.tickets[t].cells, {false, false, false}, QColor(0xfb, 0xf5, 0xe3));
-    }
+    for (int t = 0; t < CardSheet90::kTickets; ++t)
+        drawTicket(p, cardSheet90Ticket(t, size), &sheet.tickets[t].cells, {false, false, false},
+                   QColor(0xfb, 0xf5, 0xe3));
     return image;
 }
 

@@ -57,5 +57,7 @@ QImage chooser90Background(QSize size);
 
 // One card sheet: the title and its six tickets in three rows of two.
 QImage cardSheet90(const CardSheet90& sheet, QSize size);
+// Where ticket 0..5 stands on a sheet of `size`.
+QRectF cardSheet90Ticket(int ticket, QSizeF size);
 
 }  // namespace vuvudi::artwork

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "platform/LetterCase.h"
+#include "platform/TextFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -38,7 +39,8 @@ void CardGenerator::refreshFileCount() {
     std::error_code ec;
     for (fs::directory_iterator it(cardsFolder_, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
-        if (!it->is_directory(typeError)) ++count;
+        // A file being written, or left half-way by a stopped program, is no card.
+        if (!it->is_directory(typeError) && !isLineWriterTemporary(it->path())) ++count;
     }
     fileCount_ = count;
 }
@@ -105,6 +107,17 @@ CardGenerator::Recording CardGenerator::recordPage() {
     return result;
 }
 
+CardGenerator::StoredCard CardGenerator::checkStored(const std::string& number,
+                                                     const GeneratedCard& cells) const {
+    const auto file = cardFilePath(cardsFolder_, number);
+    if (!file) return StoredCard::NoNumber;
+    if (!registry_.contains(number)) return StoredCard::NotInRegister;
+    const auto lines = WholeFileReader::read(*file, WholeFileReader::LastPiece::DropIfEmpty);
+    if (!lines) return StoredCard::NoFile;
+    return std::equal(lines->begin(), lines->end(), cells.begin(), cells.end()) ? StoredCard::Stored
+                                                                                : StoredCard::OtherNumbers;
+}
+
 CardGenerator::PageRefusal CardGenerator::makePage(int cardsPerPage, Recording* recording) {
     const PageRefusal refusal = startPage(cardsPerPage);
     if (refusal != PageRefusal::None) return refusal;
@@ -123,7 +136,8 @@ CardGenerator::Deletion CardGenerator::DeleteAllGeneratedCards() {
         if (it->is_directory(typeError)) continue;
         const std::string name = lowerCase(it->path().filename().string());
         // The register is rewritten below, never left missing.
-        if (name.ends_with(".txt") && name != registerName) doomed.push_back(it->path());
+        if ((name.ends_with(".txt") && name != registerName) || isLeftoverWrite(it->path()))
+            doomed.push_back(it->path());
     }
     for (const fs::path& file : doomed) {
         std::error_code removeError;

@@ -33,8 +33,8 @@ public:
     bool folderExists() const;
     bool createFolder();
 
-    // Counts the files of the folder (every kind, no subfolders). Pages keep the
-    // count themselves, so the folder is listed only here.
+    // Counts the files of the folder (every kind but temporary files, no subfolders).
+    // Pages keep the count themselves, so the folder is listed only here.
     void refreshFileCount();
     int fileCount() const { return fileCount_; }
     bool limitReached() const { return fileCount_ >= kGeneratedCardsLimit; }
@@ -62,6 +62,11 @@ public:
     // startPage and, when it is not refused, recordPage.
     PageRefusal makePage(int cardsPerPage, Recording* recording = nullptr);
 
+    // Whether a card about to be printed is a stored card: its number in the register
+    // and its card file holding exactly the cells given.
+    enum class StoredCard { Stored, NoNumber, NotInRegister, NoFile, OtherNumbers };
+    StoredCard checkStored(const std::string& number, const GeneratedCard& cells) const;
+
     const std::array<GeneratedCard, kPreviewCards>& cards() const { return cards_; }
     // The numbers of the page's numbered cards, card 1 first.
     const std::vector<std::string>& pageNumbers() const { return numbers_; }
@@ -71,7 +76,8 @@ public:
         std::optional<FileFailure> firstFailure;
         bool registerSaved = true;
     };
-    // Deletes every ".txt" file of the folder but the register, keeps in the register
+    // Deletes every ".txt" file of the folder but the register, and every temporary file
+    // an interrupted write left behind; keeps in the register
     // the numbers whose card files are still there, saves it and counts the folder.
     Deletion DeleteAllGeneratedCards();
 

@@ -6,7 +6,6 @@
 #include "artwork/CardArt.h"
 #include "cards/PrintPatternV5.h"
 #include "platform/widgets/Forms.h"
-#include "printing/ZavarPrintOptions.h"
 
 namespace vuvudi {
 
@@ -30,7 +29,6 @@ void MaxNumExceedWarn::Form_Load() {
 // With the card generator closed nothing is deleted.
 void MaxNumExceedWarn::OKButton_Click() {
     Forms& all = forms();
-    if (printRunUnderWay(all)) return;
     Unload();
     if (auto* generator = all.find<PrintPatternV5>()) generator->DeleteAllGeneratedCards();
 }

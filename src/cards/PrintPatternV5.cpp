@@ -1,6 +1,5 @@
 #include "cards/PrintPatternV5.h"
 
-#include <QCloseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -243,23 +242,12 @@ void PrintPatternV5::DeleteGenCardsButton_Click() {
 }
 
 void PrintPatternV5::PrintOutCardButton_Click() {
-    if (printRunUnderWay(forms())) return;
     forms().get<ZavarPrintOptions>().Show();
 }
 
 void PrintPatternV5::ExitButton_Click() {
-    if (printRunUnderWay(forms())) return;
     SaveGeneratedCardNumbers();
     Unload();
-}
-
-// A print run reads this window's page and options to its end.
-void PrintPatternV5::closeEvent(QCloseEvent* event) {
-    if (printRunUnderWay(forms())) {
-        event->ignore();
-        return;
-    }
-    Form::closeEvent(event);
 }
 
 // The count of stored files is kept by every page, so the new-page command tests the
@@ -275,9 +263,11 @@ void PrintPatternV5::Command1_Click() {
 bool PrintPatternV5::GenerateCardButton_Click() {
     switch (generator_.startPage(CardsPerPage)) {
         case CardGenerator::PageRefusal::LimitReached:
+            markUnstoredCards();
             forms().get<MaxNumExceedWarn>().Show();
             return false;
         case CardGenerator::PageRefusal::RegisterFull: {
+            markUnstoredCards();
             const CardNumberRegistry& issued = generator_.registry();
             services_.messages.show(
                 QString("The register of card numbers holds %1 numbers and has room for %2 more, fewer "
@@ -296,8 +286,20 @@ bool PrintPatternV5::GenerateCardButton_Click() {
     CheckGameName();
     const auto& numbers = generator_.pageNumbers();
     for (size_t i = 0; i < numbers.size(); ++i) RdnLBL[i] = QString::fromStdString(numbers[i]);
+    markUnstoredCards();
     CheckNumberOFCards();
     return true;
+}
+
+// A card of the preview without a stored card of the page on show has no number, and
+// its frame says so: a refused page, or a card that could not be stored, never looks
+// like a card that can be printed.
+void PrintPatternV5::markUnstoredCards() {
+    const int stored = static_cast<int>(generator_.pageNumbers().size());
+    for (int i = stored; i < kPreviewCards; ++i) {
+        RdnLBL[i].clear();
+        if (i < CardsPerPage) CardFr[i]->setCaption(QString("Card %1 - Not stored").arg(i + 1));
+    }
 }
 
 void PrintPatternV5::showPage() {
@@ -323,10 +325,7 @@ void PrintPatternV5::RecordCardsAsNewTextfile() {
     const CardGenerator::Recording recording = generator_.recordPage();
     if (recording.failure) {
         // The page stops here: the cards left without a file lose their numbers.
-        for (int i = recording.written; i < CardsPerPage; ++i) {
-            RdnLBL[i].clear();
-            CardFr[i]->setCaption(QString("Card %1 - Not stored").arg(i + 1));
-        }
+        markUnstoredCards();
         services_.messages.show(
             QString("Error Number: %1\r\nError Description: %2\r\nCard %3 and the cards after it "
                     "were not stored and have no number.")

@@ -107,12 +107,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildPreviewCards();
     void chooseCardsPerPage(int count);
     void showPage();
+    void markUnstoredCards();
     QString deletionReport(const CardGenerator::Deletion& deletion) const;
 
     CardGenerator generator_;

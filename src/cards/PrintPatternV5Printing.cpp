@@ -3,18 +3,57 @@
 
 #include "cards/PrintPatternV5.h"
 #include "platform/widgets/Forms.h"
+#include "platform/widgets/Services.h"
 #include "printing/PrintOutCardsV5.h"
 #include "printing/ZavarPrintOptions.h"
 
 namespace vuvudi {
 
+namespace {
+
+QString notStoredReason(CardGenerator::StoredCard verdict, const QString& number) {
+    switch (verdict) {
+        case CardGenerator::StoredCard::NoNumber:
+            return "It has no card number.";
+        case CardGenerator::StoredCard::NotInRegister:
+            return QString("Its number %1 is not in the register of card numbers.").arg(number);
+        case CardGenerator::StoredCard::NoFile:
+            return QString("Its card file %1.txt is missing or cannot be read.").arg(number);
+        case CardGenerator::StoredCard::OtherNumbers:
+        case CardGenerator::StoredCard::Stored:
+            break;
+    }
+    return QString("Its card file %1.txt holds other numbers than the card.").arg(number);
+}
+
+}  // namespace
+
 // Runs the print page's Print steps itself, so a run of pages never waits on a click.
+// Only stored cards reach paper: a card whose number and card file do not match what
+// the page shows stops the page before it is printed.
 bool PrintPatternV5::PRINTCARDSNOW() {
     PrintOutCardsV5& page = forms().get<PrintOutCardsV5>();
     const int cards = forms().get<ZavarPrintOptions>().cardsPerPage();
     for (int k = 1; k <= cards; ++k) page.CardFr[k - 1]->setCaption("C Number - " + RdnLBL[k - 1]);
     if (cards == 5) page.HideCard(6);
     TransferTheCardsSmallToBIG();
+    for (int k = 1; k <= kPreviewCards; ++k) {
+        if (!page.cardShown(k)) continue;
+        GeneratedCard shown;
+        for (int column = 0; column < 5; ++column)
+            for (int row = 1; row <= 5; ++row)
+                shown[cellIndex(column, row - 1)] = page.cell(k, column, row)->caption().toStdString();
+        const auto verdict = generator_.checkStored(RdnLBL[k - 1].toStdString(), shown);
+        if (verdict == CardGenerator::StoredCard::Stored) continue;
+        page.Unload();
+        services_.messages.show(QString("Card %1 of this page is not a stored card, so the page was not "
+                                        "printed and printing stops here.\r\n")
+                                        .arg(k) +
+                                    notStoredReason(verdict, RdnLBL[k - 1]) +
+                                    "\r\nMake a new page with Generate Zavar Cards and start printing again.",
+                                kTitle);
+        return false;
+    }
     return page.Command1_Click();
 }
 

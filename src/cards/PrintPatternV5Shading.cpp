@@ -7,7 +7,6 @@
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Services.h"
 #include "printing/PrintShading.h"
-#include "printing/ZavarPrintOptions.h"
 
 namespace vuvudi {
 
@@ -22,7 +21,6 @@ bool PrintPatternV5::isBlocked(const Label* cell) const {
 }
 
 void PrintPatternV5::GameList_Click() {
-    if (printRunUnderWay(forms())) return;
     NameGameLabel->setCaption(GameList->list(GameList->listIndex()));
     CheckGameList();
     for (int k = 1; k <= kCards; ++k)

@@ -8,7 +8,6 @@
 #include "patterns/PatternCatalogue.h"
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Services.h"
-#include "printing/ZavarPrintOptions.h"
 #include "vuvudi75/Zavar75V3.h"
 
 namespace vuvudi {
@@ -160,7 +159,6 @@ void ChooseGame::PrintZavarCardButton_Click() {
 
 // Opens the card generator shaded for the game in play, which the board's caption names.
 void ChooseGame::Image23_Click() {
-    if (printRunUnderWay(forms())) return;
     Zavar75V3& board = forms().get<Zavar75V3>();
     const std::string caption = board.windowTitle().toStdString();
     const auto gameName = PatternCatalogue::gameNameForPrinting(caption, LoadGameNameTXT.toStdString());

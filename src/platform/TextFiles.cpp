@@ -1,8 +1,11 @@
 #include "platform/TextFiles.h"
 
 #include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <system_error>
 #include <unistd.h>
@@ -61,6 +64,55 @@ bool LineWriter::writeRaw(const fs::path& file, std::string_view text) {
         return false;
     }
     return true;
+}
+
+namespace {
+
+// The writer's process of a temporary file's name, or 0 when the name is not one.
+long temporaryWriter(const fs::path& file) {
+    const std::string name = file.filename().string();
+    const size_t tmp = name.rfind(".tmp");
+    if (tmp == std::string::npos || tmp == 0) return 0;
+    const std::string rest = name.substr(tmp + 4);
+    const size_t dash = rest.find('-');
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && text.size() <= 18 &&
+               text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (dash == std::string::npos || !digits(std::string_view(rest).substr(0, dash)) ||
+        !digits(std::string_view(rest).substr(dash + 1)))
+        return 0;
+    return std::stol(rest.substr(0, dash));
+}
+
+}  // namespace
+
+bool isLineWriterTemporary(const fs::path& file) {
+    return temporaryWriter(file) > 0;
+}
+
+bool isLeftoverWrite(const fs::path& file) {
+    const long writer = temporaryWriter(file);
+    if (writer <= 0) return false;
+    if (writer == ::getpid()) return false;
+    if (writer > std::numeric_limits<pid_t>::max()) return true;
+    // EPERM: a process of another user runs under that number.
+    return ::kill(static_cast<pid_t>(writer), 0) != 0 && errno == ESRCH;
+}
+
+int removeLeftoverWrites(const fs::path& folder) {
+    std::vector<fs::path> leftovers;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_regular_file(typeError) && isLeftoverWrite(it->path())) leftovers.push_back(it->path());
+    }
+    int removed = 0;
+    for (const fs::path& file : leftovers) {
+        std::error_code removeError;
+        if (fs::remove(file, removeError)) ++removed;
+    }
+    return removed;
 }
 
 std::vector<std::string> ItemReader::parse(std::string_view s) {

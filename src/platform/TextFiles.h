@@ -22,6 +22,15 @@ public:
     static bool writeRaw(const std::filesystem::path& file, std::string_view text);
 };
 
+// LineWriter's temporary files are named "<file>.tmp<process>-<count>". One is left
+// behind only when the program is stopped between writing it and putting it in place.
+bool isLineWriterTemporary(const std::filesystem::path& file);
+// A temporary file whose writer is no longer running: it will never be put in place.
+bool isLeftoverWrite(const std::filesystem::path& file);
+// Removes the leftover temporary files of `folder` (not of its subfolders); nothing else
+// is touched. Returns how many were removed.
+int removeLeftoverWrites(const std::filesystem::path& folder);
+
 // Reads a file item by item: an item ends at a comma or a line end (CR LF, CR or LF),
 // quotes are honoured, blanks around an unquoted item are dropped, and an empty
 // line is an item with the empty value.

@@ -1,7 +1,5 @@
 #include "printing/ZavarPrintOptions.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -31,11 +29,6 @@ Label* swatch(QWidget* parent, double left, double width, std::uint32_t colour) 
 }
 
 }  // namespace
-
-bool printRunUnderWay(Forms& forms) {
-    const auto* options = forms.find<ZavarPrintOptions>();
-    return options && options->printing();
-}
 
 ZavarPrintOptions::ZavarPrintOptions(Services& services) : Form(services, kFormName) {
     setWindowTitle("Choose Your Zavar Card Options");
@@ -131,13 +124,12 @@ void ZavarPrintOptions::showCardsPerPage(int count) {
 }
 
 void ZavarPrintOptions::Card_Click(int pages) {
-    if (printing_ || pages < 1 || pages > 20) return;
+    if (pages < 1 || pages > 20) return;
     forms().get<PrintPatternV5>().PrintCopiesTXT = QString::number(pages);
     PageNumberIMGPick->setArtwork(Card[pages - 1]->pixmap(), QString("PageTile%1").arg(pages));
 }
 
 void ZavarPrintOptions::chooseCardsPerPage(int count) {
-    if (printing_) return;
     PrintPatternV5& generator = forms().get<PrintPatternV5>();
     switch (count) {
         case 1:
@@ -173,7 +165,6 @@ void ZavarPrintOptions::GreyLight_Click() {
 }
 
 void ZavarPrintOptions::chooseShade(std::uint32_t shade) {
-    if (printing_) return;
     GreyChoose->setBackColor(vbColor(shade));
     PrintPatternV5& generator = forms().get<PrintPatternV5>();
     generator.GreyChoose = shade;
@@ -182,9 +173,10 @@ void ZavarPrintOptions::chooseShade(std::uint32_t shade) {
 
 // Each pass prints the page on show, then the generator makes the next one. The run
 // ends early when a page does not reach the printer or no new page can be made and
-// stored, so no card number is ever printed twice and every printed card is stored.
+// stored, so no card number is ever printed twice and every printed card is stored;
+// a request to end the program ends it after the pass under way. While it runs, no
+// window takes a command (see RunGate).
 void ZavarPrintOptions::STARTPrintingButton_Click() {
-    if (printing_) return;
     PrintPatternV5& generator = forms().get<PrintPatternV5>();
     generator.generator().refreshFileCount();
     if (generator.generator().limitReached()) {
@@ -199,38 +191,20 @@ void ZavarPrintOptions::STARTPrintingButton_Click() {
         return;
     }
     const int passes = static_cast<int>(std::lround(Val(generator.PrintCopiesTXT.toStdString())));
-    setRunUnderWay(true);
-    for (int pass = 1; pass <= passes; ++pass) {
+    RunGate& gate = forms().gate();
+    const RunGate::Run run(gate);
+    for (int pass = 1; pass <= passes && !gate.quitRequested(); ++pass) {
         if (!generator.PRINTCARDSNOW()) break;
         if (!generator.GenerateCardButton_Click()) break;
         generator.Command2_Click();
-        // A card that could not be stored has no number to check it by: it is not printed.
+        // A card that could not be stored was told of already; the next page would be refused.
         if (static_cast<int>(generator.generator().pageNumbers().size()) < generator.CardsPerPage) break;
     }
-    setRunUnderWay(false);
     generator.generator().refreshFileCount();
 }
 
-void ZavarPrintOptions::setRunUnderWay(bool running) {
-    printing_ = running;
-    if (auto* generator = forms().find<PrintPatternV5>()) generator->GameList->setEnabled(!running);
-    if (running)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
-}
-
 void ZavarPrintOptions::GoBackButton_Click() {
-    if (printing_) return;
     Unload();
-}
-
-void ZavarPrintOptions::closeEvent(QCloseEvent* event) {
-    if (printing_) {
-        event->ignore();
-        return;
-    }
-    Form::closeEvent(event);
 }
 
 void ZavarPrintOptions::paintEvent(QPaintEvent*) {

@@ -9,8 +9,6 @@
 
 namespace vuvudi {
 
-class Forms;
-
 // The print options: cards per page, pages to print and the shade of blocked squares,
 // kept on the card generator, and the print run.
 class ZavarPrintOptions : public Form {
@@ -38,7 +36,6 @@ public:
 
     // The cards per page the print page shows: the k whose ticked tile is shown.
     int cardsPerPage() const;
-    bool printing() const { return printing_; }
 
     Image* Image1;
     PictureBox* Choice1Banner;
@@ -58,20 +55,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void chooseCardsPerPage(int count);
     void showCardsPerPage(int count);
     void chooseShade(std::uint32_t shade);
-    void setRunUnderWay(bool running);
 
-    bool printing_ = false;
     QImage background_;
 };
-
-// True while a print run is under way: the commands that could change or close what it
-// prints then do nothing.
-bool printRunUnderWay(Forms& forms);
 
 }  // namespace vuvudi

@@ -66,8 +66,9 @@ void PrintPattern90::CheckCardNumber() {
 }
 
 // The page is the window's own picture in its print layout: the sheet dealt last at
-// the top left on the plain background, no buttons. Whatever happens the window
-// returns to its normal layout; without a printer the caller is told so.
+// the top left on the plain background, no buttons, at its size on screen. Whatever
+// happens the window returns to its normal layout; a missing printer and a printer that
+// refuses the page are told apart.
 void PrintPattern90::PrintOutCardButton_Click() {
     background_ = QPixmap();
     backgroundPath_.clear();
@@ -79,7 +80,7 @@ void PrintPattern90::PrintOutCardButton_Click() {
     setSizeTwips(kSheetWidth + 300, kSheetHeight + 30);
     move(place);
     const QImage page = grab().toImage();
-    const bool printed = services_.printer.printPicture(page, QPoint(0, 0));
+    const Printer::Outcome outcome = services_.printer.printPicture(page, QPoint(0, 0));
     for (Image* sheet : Zavar90Card) moveTwips(sheet, kSheetLeft, kSheetTop);
     setSizeTwips(14910, 8385);
     move(place);
@@ -87,7 +88,8 @@ void PrintPattern90::PrintOutCardButton_Click() {
     PrintOutCardButton->show();
     ExitButton->show();
     loadBackground();
-    if (!printed) services_.messages.show(kNoPrinter, kMessageTitle);
+    if (outcome == Printer::Outcome::NoPrinter) services_.messages.show(kNoPrinter, kMessageTitle);
+    if (outcome == Printer::Outcome::Failed) services_.messages.show(kPrintFailed, kMessageTitle);
 }
 
 void PrintPattern90::paintEvent(QPaintEvent*) {

@@ -21,6 +21,9 @@ public:
     static constexpr const char* kMessageTitle = "Zelpo Zavar Vuvudi";
     static constexpr const char* kNoPrinter =
         "No printer is ready. Install a printer and make it the default printer, then print again.";
+    static constexpr const char* kPrintFailed =
+        "The card sheet could not be printed: the printer did not take the page. Check the printer, then "
+        "print again.";
 
     explicit PrintPattern90(Services& services);
 

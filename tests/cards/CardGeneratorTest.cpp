@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,9 @@ std::string cardText(const GeneratedCard& card) {
 int filesIn(const fs::path& folder) {
     return static_cast<int>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
+
+// The suffix of a temporary file whose writer is gone: no process has that number.
+constexpr const char* kDeadWritersTemporary = ".tmp99999999-7";
 
 struct CardPages : ::testing::Test {
     test::TempFolder root;
@@ -159,11 +163,52 @@ TEST_F(CardPages, TheLimitIsTestedBeforeEveryPage) {
     EXPECT_EQ(reopened.makePage(6), CardGenerator::PageRefusal::LimitReached);
 }
 
+// A file being written, or left half-way by a stopped program, is no stored card.
+TEST_F(CardPages, TemporaryFilesAreNotCounted) {
+    fill(3);
+    root.write(std::string("GeneratedCards/851867.txt") + kDeadWritersTemporary, "half a ca");
+    root.write("GeneratedCards/CardNumbersAlreadyGenerated.txt.tmp" + std::to_string(::getpid()) + "-0", "");
+    generator.refreshFileCount();
+    EXPECT_EQ(generator.fileCount(), 3);
+}
+
+// A card is stored when the register holds its number and its file holds exactly the
+// numbers the card shows.
+TEST_F(CardPages, OnlyACardWhoseFileHoldsItsNumbersIsStored) {
+    generator.refreshFileCount();
+    ASSERT_EQ(generator.makePage(2), CardGenerator::PageRefusal::None);
+    const auto numbers = generator.pageNumbers();
+    const auto& cards = generator.cards();
+    GeneratedCard changed = cards[0];
+    changed[0] = changed[0] == "1" ? "2" : "1";
+    root.write("GeneratedCards/555555.txt", cardText(cards[0]));
+    fs::remove(generator.cardsFolder() / (numbers[1] + ".txt"));
+    using Stored = CardGenerator::StoredCard;
+    const struct {
+        std::string number;
+        const GeneratedCard& cells;
+        Stored expected;
+    } cases[] = {
+        {numbers[0], cards[0], Stored::Stored},
+        {"", cards[0], Stored::NoNumber},
+        {"Label1", cards[0], Stored::NoNumber},
+        {"CardNumbersAlreadyGenerated", cards[0], Stored::NoNumber},
+        {"555555", cards[0], Stored::NotInRegister},
+        {numbers[1], cards[1], Stored::NoFile},
+        {numbers[0], changed, Stored::OtherNumbers},
+        {numbers[0], cards[1], Stored::OtherNumbers},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(generator.checkStored(c.number, c.cells), c.expected) << "'" << c.number << "'";
+}
+
 TEST_F(CardPages, DeleteAllRemovesCardFilesAndEmptiesTheRegister) {
     generator.refreshFileCount();
     ASSERT_EQ(generator.makePage(3), CardGenerator::PageRefusal::None);
     root.write("GeneratedCards/notes.doc", "kept");
     root.write("GeneratedCards/OLD.TXT", "a text file all the same");
+    // Left by a program stopped while it wrote a card.
+    root.write(std::string("GeneratedCards/851867.txt") + kDeadWritersTemporary, "half a ca");
     const auto deletion = generator.DeleteAllGeneratedCards();
     EXPECT_EQ(deletion.failed, 0);
     EXPECT_TRUE(deletion.registerSaved);

@@ -157,7 +157,9 @@ TEST_F(CardGeneratorWindow, AtTheLimitTheWarningOpensInsteadOfAPage) {
     ASSERT_TRUE(warning);
     EXPECT_TRUE(Form::shown(warning));
     EXPECT_EQ(warning->windowTitle(), "Max Number Of Cards Almost Exceeded");
-    EXPECT_EQ(w.CardFr[0]->caption(), "Card 1");
+    // A refused page never looks printable.
+    EXPECT_EQ(w.CardFr[0]->caption(), "Card 1 - Not stored");
+    EXPECT_TRUE(w.RdnLBL[0].isEmpty());
     EXPECT_EQ(w.previewCell(1, 0, 1)->caption(), "?");
     EXPECT_EQ(cardFiles(), 30000);
 
@@ -257,7 +259,7 @@ TEST(CardGeneratorRegister, ARegisterWithoutRoomForAPageRefusesItWithItsTrueCoun
                           "Delete all generated cards to start a new register.")
                       .arg(held)
                       .arg(cap - held));
-        EXPECT_EQ(w.CardFr[0]->caption(), "Card 1");
+        EXPECT_EQ(w.CardFr[0]->caption(), "Card 1 - Not stored");
         int cardFiles = 0;
         for (const auto& entry : fs::directory_iterator(t.files().path() / "GeneratedCards"))
             cardFiles += entry.path().filename() != "CardNumbersAlreadyGenerated.txt";

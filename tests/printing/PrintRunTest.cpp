@@ -2,12 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "cards/CardTestSupport.h"
 #include "cards/MaxNumExceedWarn.h"
 #include "cards/PrintPatternV5.h"
-#include "patterns/ChooseGame.h"
 #include "printing/PrintOutCardsV5.h"
 #include "printing/PrintShading.h"
 #include "printing/PrintingTestSupport.h"
@@ -105,7 +105,7 @@ TEST_F(PrintRun, EachPassPrintsThePageOnShowAndMakesTheNext) {
         for (size_t k = 0; k < 6; ++k)
             EXPECT_EQ(captionsOfPrintedPages[page][k], QString("C Number - ") + after[6 * page + k].c_str());
     EXPECT_EQ(w.RdnLBL[0], after[18].c_str());
-    EXPECT_FALSE(o.printing());
+    EXPECT_FALSE(t.forms().gate().underWay());
     EXPECT_TRUE(t.forms().isLoaded(&o));
     EXPECT_EQ(t.forms().find<PrintOutCardsV5>(), nullptr);
 }
@@ -154,7 +154,7 @@ TEST_F(PrintRun, WithoutAPrinterNothingIsPrintedOrMade) {
     EXPECT_TRUE(t.messages.shown.back().startsWith("No printer is set up as the default printer"));
     EXPECT_EQ(t.messages.captions.back(), "Zelpo Zavar Vuvudi");
     EXPECT_EQ(t.files().read(kRegister), before);
-    EXPECT_FALSE(o.printing());
+    EXPECT_FALSE(t.forms().gate().underWay());
 }
 
 // A refused page ends the run before the next pass draws a page.
@@ -188,7 +188,7 @@ TEST_F(PrintRun, TheStoredCardLimitEndsTheRun) {
     ASSERT_EQ(captionsOfPrintedPages.size(), 2u);
     EXPECT_NE(captionsOfPrintedPages[0], captionsOfPrintedPages[1]);
     EXPECT_NE(t.forms().find<MaxNumExceedWarn>(), nullptr);
-    EXPECT_FALSE(o.printing());
+    EXPECT_FALSE(t.forms().gate().underWay());
 
     // At the limit when starting: the warning, nothing printed.
     t.forms().find<MaxNumExceedWarn>()->Unload();
@@ -215,48 +215,108 @@ TEST_F(PrintRun, APageThatCannotBeStoredEndsTheRun) {
     ASSERT_GT(t.messages.shown.size(), messages);
     EXPECT_TRUE(t.messages.shown[messages].startsWith("Error Number: "))
         << t.messages.shown[messages].toStdString();
-    EXPECT_FALSE(o.printing());
+    EXPECT_FALSE(t.forms().gate().underWay());
 }
 
-// While a page is printed, waiting events may run: every command that could start a
-// second run or change or close what is printed does nothing until the run ends.
-TEST_F(PrintRun, CommandsDoNothingWhileARunIsUnderWay) {
-    PrintPatternV5& w = generator();
-    ZavarPrintOptions& o = options();
-    o.Card_Click(2);
-    t.forms().get<MaxNumExceedWarn>();
-    t.forms().get<ChooseGame>();
-    int prints = 0;
-    t.printer.duringPrint = [&] {
-        if (++prints > 1) return;
-        EXPECT_TRUE(printRunUnderWay(t.forms()));
-        EXPECT_FALSE(w.GameList->isEnabled());
-        o.STARTPrintingButton_Click();
-        o.GoBackButton_Click();
-        o.Card_Click(7 - 3);
-        o.OneCard_Click();
-        o.GreyLight_Click();
-        o.close();
-        w.GameList_Click();
-        w.PrintOutCardButton_Click();
-        w.ExitButton_Click();
-        w.close();
-        t.forms().find<MaxNumExceedWarn>()->OKButton_Click();
-        t.forms().find<ChooseGame>()->PrintZavarCardButton_Click();
+// Only stored cards reach paper: a card whose file does not hold the numbers the page
+// shows stops the page before it is printed, the run's first page included.
+TEST(PrintRunStoredCards, ACardWhoseFileDoesNotHoldItsNumbersIsNeverPrinted) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> spoil;
+        const char* reason;
+    } cases[] = {
+        {"changed",
+         [](const fs::path& file) {
+             std::ifstream in(file, std::ios::binary);
+             std::vector<std::string> lines;
+             for (std::string line; std::getline(in, line);) lines.push_back(line);
+             in.close();
+             std::ofstream out(file, std::ios::binary);
+             for (auto it = lines.rbegin(); it != lines.rend(); ++it) out << *it << "\n";
+         },
+         "holds other numbers than the card"},
+        {"removed", [](const fs::path& file) { fs::remove(file); }, "is missing or cannot be read"},
     };
-    const std::string registerBefore = t.files().read(kRegister);
-    o.STARTPrintingButton_Click();
-    EXPECT_EQ(t.printer.pages.size(), 2u);
-    EXPECT_EQ(w.PrintCopiesTXT, "2");
-    EXPECT_EQ(w.CardsPerPage, 6);
-    EXPECT_EQ(o.cardsPerPage(), 6);
-    EXPECT_EQ(w.GreyChoose, kShadeDark);
-    EXPECT_TRUE(t.forms().isLoaded(&o));
-    EXPECT_TRUE(t.forms().isLoaded(&w));
-    EXPECT_NE(t.forms().find<MaxNumExceedWarn>(), nullptr);
-    EXPECT_EQ(registerNumbers().size(), 18u);  // two pages printed, a third on show
-    EXPECT_TRUE(w.GameList->isEnabled());
-    EXPECT_FALSE(printRunUnderWay(t.forms()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestServices t;
+        t.random.script(test::spreadValues(40099));
+        PrintPatternV5& w = t.forms().get<PrintPatternV5>();
+        w.PrintOutCardButton_Click();
+        ZavarPrintOptions& o = *t.forms().find<ZavarPrintOptions>();
+        o.Card_Click(3);
+        const fs::path second = t.files().path() / "GeneratedCards" / (w.RdnLBL[1].toStdString() + ".txt");
+        ASSERT_TRUE(fs::exists(second));
+        c.spoil(second);
+        const size_t messages = t.messages.shown.size();
+        o.STARTPrintingButton_Click();
+        EXPECT_TRUE(t.printer.pages.empty());
+        ASSERT_EQ(t.messages.shown.size(), messages + 1);
+        EXPECT_TRUE(t.messages.shown.back().startsWith("Card 2 of this page is not a stored card"))
+            << t.messages.shown.back().toStdString();
+        EXPECT_TRUE(t.messages.shown.back().contains(c.reason));
+        EXPECT_EQ(t.forms().find<PrintOutCardsV5>(), nullptr);
+        EXPECT_FALSE(t.forms().gate().underWay());
+    }
+}
+
+// Pages the generator could not number or store: their frames say the cards are not
+// stored, and none of those cards is ever printed, under no number or another card's.
+TEST(PrintRunStoredCards, CardsThatWereNeverNumberedOrStoredAreNeverPrinted) {
+    const auto registerOf = [](test::TestServices& t, int count) {
+        std::string numbers;
+        for (int n = 0; n < count; ++n) numbers += std::to_string(100000 + n) + "\r\n";
+        t.files().write(kRegister, numbers);
+    };
+    const struct {
+        const char* name;
+        std::function<void(test::TestServices&)> before;
+        std::function<void(ZavarPrintOptions&)> choose;
+        int firstUnstored;
+    } cases[] = {
+        // Room for five numbers: the opening page of six is refused.
+        {"register without room",
+         [&](test::TestServices& t) { registerOf(t, CardNumberRegistry::kCardNumberListCap - 5); },
+         [](ZavarPrintOptions&) {}, 1},
+        // Room for nine: six at opening, three more, then six are refused and cards 4 to 6
+        // still hold the numbers of an earlier page.
+        {"six cards refused after three",
+         [&](test::TestServices& t) { registerOf(t, CardNumberRegistry::kCardNumberListCap - 9); },
+         [](ZavarPrintOptions& o) {
+             o.ThreeCard_Click();
+             o.SixCard_Click();
+         },
+         4},
+        // No folder can be made where the cards go: nothing is stored at opening.
+        {"cards folder unusable", [](test::TestServices& t) { t.files().write("GeneratedCards", "a file"); },
+         [](ZavarPrintOptions&) {}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestServices t;
+        t.random.script(test::spreadValues(40099));
+        c.before(t);
+        PrintPatternV5& w = t.forms().get<PrintPatternV5>();
+        w.PrintOutCardButton_Click();
+        ZavarPrintOptions& o = *t.forms().find<ZavarPrintOptions>();
+        c.choose(o);
+        for (int k = 1; k <= w.CardsPerPage; ++k) {
+            const bool stored = k < c.firstUnstored;
+            EXPECT_EQ(w.RdnLBL[k - 1].isEmpty(), !stored) << k;
+            EXPECT_EQ(w.CardFr[k - 1]->caption().endsWith(" - Not stored"), !stored) << k;
+        }
+        const size_t messages = t.messages.shown.size();
+        o.STARTPrintingButton_Click();
+        EXPECT_TRUE(t.printer.pages.empty());
+        ASSERT_EQ(t.messages.shown.size(), messages + 1);
+        EXPECT_EQ(t.messages.shown.back(),
+                  QString("Card %1 of this page is not a stored card, so the page was not "
+                          "printed and printing stops here.\r\nIt has no card number.\r\n"
+                          "Make a new page with Generate Zavar Cards and start printing "
+                          "again.")
+                      .arg(c.firstUnstored));
+    }
 }
 
 }  // namespace

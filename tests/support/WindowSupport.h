@@ -25,10 +25,15 @@ class RecordingPrinter final : public Printer {
 public:
     bool hasDefaultPrinter() override { return hasPrinter; }
     Outcome printPage(QSize pageTwips, const PageDrawing& draw) override;
-    bool printPicture(const QImage& picture, QPoint topLeftTwips) override {
+    Outcome printPicture(const QImage& picture, QPoint topLeftTwips) override {
+        if (!hasPrinter) return Outcome::NoPrinter;
+        if (refusePage == static_cast<int>(pages.size()) + 1) {
+            refusePage = 0;
+            return Outcome::Failed;
+        }
         pages.push_back(picture);
         positions.push_back(topLeftTwips);
-        return hasPrinter;
+        return Outcome::Printed;
     }
     bool hasPrinter = true;
     // The page (counted from 1) that the printer refuses; 0 for none.

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QPrinter>
 #include <QProcess>
 #include <filesystem>
 #include <set>
 
+#include "artwork/Board90Art.h"
 #include "platform/widgets/QtServices.h"
 #include "vuvudi90/Board90Support.h"
 #include "vuvudi90/PrintPattern90.h"
@@ -87,11 +87,22 @@ TEST_F(PrintSheets, WithoutAPrinterAClearMessageAndTheNormalLayout) {
     p.PrintOutCardButton_Click();
     ASSERT_EQ(t.messages.shown.size(), 1u);
     EXPECT_EQ(t.messages.captions[0], "Zelpo Zavar Vuvudi");
-    EXPECT_TRUE(t.messages.shown[0].contains("printer"));
+    EXPECT_EQ(t.messages.shown[0], PrintPattern90::kNoPrinter);
     EXPECT_EQ(p.size(), normal);
     EXPECT_TRUE(Form::shown(p.PrintOutCardButton));
     EXPECT_EQ(shownOf(p.Zavar90Card).size(), 1u);
     EXPECT_EQ(p.deck.CardList.size(), 29u);
+}
+
+// A printer that is there but refuses the job is no missing printer.
+TEST_F(PrintSheets, APrinterThatRefusesThePageSaysThePrintFailed) {
+    t.printer.refusePage = 1;
+    p.GenerateCardButton_Click();
+    const QSize normal = p.size();
+    p.PrintOutCardButton_Click();
+    EXPECT_EQ(t.messages.shown, std::vector<QString>{PrintPattern90::kPrintFailed});
+    EXPECT_EQ(p.size(), normal);
+    EXPECT_TRUE(Form::shown(p.ExitButton));
 }
 
 TEST(PrintSheetsBackground, AMissingBackgroundShowsThePlainWindow) {
@@ -105,40 +116,48 @@ TEST(PrintSheetsBackground, AMissingBackgroundShowsThePlainWindow) {
     EXPECT_FALSE(p.grab().isNull());
 }
 
-// The page goes through the same drawing as the default printer, here into a PDF file,
-// which is read back as pixels: the sheet's ink lies at the page's top left.
-TEST(PrintSheetsPdf, ThePrintedPageHoldsTheSheetAtItsTopLeft) {
+// The sheet through the real printer code into a PDF, read back at 96 dots to the inch:
+// the page is the window's print layout at its size on screen whatever the screen's
+// scale (this test runs again at QT_SCALE_FACTOR=2), with all six tickets on it.
+TEST(PrintSheetsPdf, ThePageIsTheSheetAtItsSizeOnScreenWithEveryTicket) {
     if (QProcess::execute("pdftoppm", {"-v"}) < 0) GTEST_SKIP() << "pdftoppm is not installed";
-    test::TestServices t;
-    PrintPattern90& p = t.forms().get<PrintPattern90>();
+    test::InstalledProgramFolder installed;
+    test::ScriptedRandom random;
+    test::RecordingSound sound;
+    const QString pdf = QString::fromStdString((installed.path() / "sheet.pdf").string());
+    QtPrinter printer(pdf);
+    test::RecordingMessageBox messages;
+    test::RecordingShell shell;
+    auto services = std::make_unique<Services>(installed.folder(), random, sound, printer, messages, shell);
+    PrintPattern90& p = services->forms().get<PrintPattern90>();
+    p.Show();
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == "2") ASSERT_EQ(p.devicePixelRatioF(), 2.0);
     p.PickACard();
+    const QSizeF sheet = p.Zavar90Card[shownOf(p.Zavar90Card)[0]]->size();
     p.PrintOutCardButton_Click();
-    ASSERT_EQ(t.printer.pages.size(), 1u);
-    const QImage page = t.printer.pages[0];
-    test::TempFolder folder;
-    const QString pdf = QString::fromStdString((folder.path() / "sheet.pdf").string());
-    {
-        QtPrinter printer(pdf);
-        ASSERT_TRUE(printer.printPicture(page, QPoint(0, 0)));
-        ASSERT_TRUE(printer.finish());
-    }
-    const QString prefix = QString::fromStdString((folder.path() / "page").string());
+    services.reset();
+    test::processEvents();
+    ASSERT_TRUE(printer.finish());
+    EXPECT_TRUE(messages.shown.empty());
+
+    const QString prefix = QString::fromStdString((installed.path() / "page").string());
     ASSERT_EQ(QProcess::execute("pdftoppm", {"-r", "96", "-png", "-singlefile", pdf, prefix}), 0);
-    QImage png(prefix + ".png");
+    const QImage png(prefix + ".png");
     ASSERT_FALSE(png.isNull());
-    // At 96 dpi the page's pixels match the screen's: dark ink of the title and the
-    // ticket lines inside the sheet's place.
-    auto darkIn = [&](QRect r) {
-        r = r.intersected(png.rect());
-        int dark = 0;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x) dark += qGray(png.pixel(x, y)) < 100;
-        return dark;
+    // The print layout: the sheet's place and a narrow border, in pixels of the screen.
+    EXPECT_NEAR(png.width(), Form::px(11445 + 300), 1);
+    EXPECT_NEAR(png.height(), Form::px(6960 + 30), 1);
+    const auto isTicketPaper = [](QRgb c) {
+        return std::abs(qRed(c) - 0xfb) <= 8 && std::abs(qGreen(c) - 0xf5) <= 8 &&
+               std::abs(qBlue(c) - 0xe3) <= 10;
     };
-    EXPECT_GT(darkIn(QRect(0, 0, page.width(), page.height())), 2000);
-    // Drawn at its own size, not scaled to fit: at 96 dpi the page is the sheet's size.
-    EXPECT_NEAR(png.width(), page.width(), 2);
-    EXPECT_NEAR(png.height(), page.height(), 2);
+    for (int ticket = 0; ticket < 6; ++ticket) {
+        const QRect r = artwork::cardSheet90Ticket(ticket, sheet).toAlignedRect().adjusted(3, 3, -3, -3);
+        int paper = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) paper += isTicketPaper(png.pixel(x, y));
+        EXPECT_GT(paper, r.width() * r.height() / 2) << "ticket " << ticket;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/widgets/Form.h"
+#include "platform/widgets/RunGate.h"
 
 namespace vuvudi {
 
@@ -51,10 +52,15 @@ public:
     // Called when the last open window has been unloaded (the program then ends).
     void setOnLastUnloaded(std::function<void()> callback) { onLastUnloaded_ = std::move(callback); }
 
+    // While a run is under way, no window takes a command.
+    RunGate& gate() { return gate_; }
+    const RunGate& gate() const { return gate_; }
+
 private:
     Services& services_;
     std::vector<QPointer<Form>> open_;
     std::function<void()> onLastUnloaded_;
+    RunGate gate_;
 };
 
 }  // namespace vuvudi

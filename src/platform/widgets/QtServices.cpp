@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/PagePlacement.h"
 #include "platform/ProgramFolder.h"
 #include "platform/WebAddress.h"
 
@@ -47,11 +48,72 @@ void QtSound::play(const std::filesystem::path& file) {
 
 namespace {
 
-// Twips are 1/1440 inch whatever the device: the painter's unit becomes the twip.
-void drawInTwips(QPainter& painter, QPrinter& printer, const Printer::PageDrawing& draw) {
+// Whether the printer takes paper of `size`: one of its own sizes, or a size of its
+// own choosing within its limits.
+bool takesPaper(const QPrinterInfo& device, const QPageSize& size) {
+    const QSizeF wanted = size.size(QPageSize::Point);
+    const auto same = [&](const QSizeF& other) {
+        return qAbs(other.width() - wanted.width()) < 1 && qAbs(other.height() - wanted.height()) < 1;
+    };
+    for (const QPageSize& own : device.supportedPageSizes())
+        if (same(own.size(QPageSize::Point))) return true;
+    if (!device.supportsCustomPageSizes()) return false;
+    const QSizeF least = device.minimumPhysicalPageSize().size(QPageSize::Point);
+    const QSizeF most = device.maximumPhysicalPageSize().size(QPageSize::Point);
+    return wanted.width() >= least.width() - 1 && wanted.height() >= least.height() - 1 &&
+           wanted.width() <= most.width() + 1 && wanted.height() <= most.height() + 1;
+}
+
+}  // namespace
+
+std::unique_ptr<QPrinter> QtPrinter::makePrinter(const QPrinterInfo& device, const QString& pdfFile,
+                                                 QSize pageTwips) {
+    auto printer = pdfFile.isEmpty() ? std::make_unique<QPrinter>(device, QPrinter::HighResolution)
+                                     : std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!pdfFile.isEmpty()) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdfFile);
+    }
+    printer->setDocName("Zavar Cards");
+    // Full page first: margins below the printer's least are then kept as asked.
+    printer->setFullPage(true);
+    printer->setPageOrientation(QPageLayout::Portrait);
+    QPageSize paper(QSizeF(pageTwips.width() / 1440.0, pageTwips.height() / 1440.0), QPageSize::Inch,
+                    QString(), QPageSize::ExactMatch);
+    // A printer that cannot take the page's paper prints it on its own paper, shrunk.
+    if (pdfFile.isEmpty() && !device.isNull() && !takesPaper(device, paper)) paper = device.defaultPageSize();
+    printer->setPageSize(paper);
+    printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    return printer;
+}
+
+QRectF QtPrinter::printableTwips(const QPrinter& printer) {
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    const QRectF sheet = layout.fullRect(QPageLayout::Point);
+    const QRectF printable = sheet.marginsRemoved(layout.minimumMargins());
+    return QRectF(printable.topLeft() * 20.0, printable.size() * 20.0);
+}
+
+QTransform QtPrinter::pageTransform(const QPrinter& printer, QSize pageTwips) {
+    const QRectF printable = printableTwips(printer);
+    const PagePlacement placement =
+        PagePlacement::fit(pageTwips.width(), pageTwips.height(),
+                           {printable.left(), printable.top(), printable.width(), printable.height()});
+    // Twips are 1/1440 inch whatever the device.
     const double dotsPerTwip = printer.resolution() / 1440.0;
+    QTransform transform;
+    transform.scale(dotsPerTwip, dotsPerTwip);
+    transform.translate(placement.left, placement.top);
+    transform.scale(placement.scale, placement.scale);
+    return transform;
+}
+
+namespace {
+
+void drawPage(QPainter& painter, const QPrinter& printer, QSize pageTwips, const Printer::PageDrawing& draw) {
     painter.save();
-    painter.scale(dotsPerTwip, dotsPerTwip);
+    painter.setTransform(QtPrinter::pageTransform(printer, pageTwips));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     draw(painter);
@@ -74,12 +136,7 @@ Printer::Outcome QtPrinter::printPage(QSize pageTwips, const PageDrawing& draw) 
     if (!pdfFile_.isEmpty()) {
         if (pdfFailed_) return Outcome::Failed;
         if (!pdf_) {
-            pdf_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            pdf_->setOutputFormat(QPrinter::PdfFormat);
-            pdf_->setOutputFileName(pdfFile_);
-            pdf_->setPageSize(QPageSize(QSizeF(pageTwips.width() / 1440.0, pageTwips.height() / 1440.0),
-                                        QPageSize::Inch, QString(), QPageSize::ExactMatch));
-            pdf_->setPageMargins(QMarginsF(0, 0, 0, 0));
+            pdf_ = makePrinter(QPrinterInfo(), pdfFile_, pageTwips);
             pdfPainter_ = std::make_unique<QPainter>();
             if (!pdfPainter_->begin(pdf_.get())) {
                 pdfFailed_ = true;
@@ -88,19 +145,18 @@ Printer::Outcome QtPrinter::printPage(QSize pageTwips, const PageDrawing& draw) 
         } else if (!pdf_->newPage()) {
             return Outcome::Failed;
         }
-        drawInTwips(*pdfPainter_, *pdf_, draw);
+        drawPage(*pdfPainter_, *pdf_, pageTwips, draw);
         return Outcome::Printed;
     }
 
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) return Outcome::NoPrinter;
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName("Zavar Cards");
+    const QPrinterInfo device = QPrinterInfo::defaultPrinter();
+    if (device.isNull()) return Outcome::NoPrinter;
+    const auto printer = makePrinter(device, QString(), pageTwips);
     QPainter painter;
-    if (!painter.begin(&printer)) return Outcome::Failed;
-    drawInTwips(painter, printer, draw);
+    if (!painter.begin(printer.get())) return Outcome::Failed;
+    drawPage(painter, *printer, pageTwips, draw);
     const bool ended = painter.end();
-    return ended && printer.printerState() != QPrinter::Error ? Outcome::Printed : Outcome::Failed;
+    return ended && printer->printerState() != QPrinter::Error ? Outcome::Printed : Outcome::Failed;
 }
 
 bool QtPrinter::finish() {

@@ -3,6 +3,8 @@
 #include <QLibrary>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QTransform>
 #include <memory>
 
 #include "platform/widgets/Services.h"
@@ -30,7 +32,8 @@ private:
 };
 
 // The system's default printer, or, for checking printed pages, one PDF file that
-// gathers every page printed until finish().
+// gathers every page printed until finish(). Both are asked for the page the same way
+// and drawn on the same way.
 class QtPrinter final : public Printer {
 public:
     QtPrinter();
@@ -40,6 +43,17 @@ public:
     Outcome printPage(QSize pageTwips, const PageDrawing& draw) override;
     // Ends the PDF file; false when it could not be written.
     bool finish();
+
+    // The printer `device` (or, when `pdfFile` is given, that PDF file) at its own
+    // resolution, asked for a page of `pageTwips`: that paper, upright, the whole sheet
+    // in the page's own coordinates, no margins.
+    static std::unique_ptr<QPrinter> makePrinter(const QPrinterInfo& device, const QString& pdfFile,
+                                                 QSize pageTwips);
+    // The part of the sheet the printer can print, in twips from the sheet's corner.
+    static QRectF printableTwips(const QPrinter& printer);
+    // From the page's twips to the printer's dots: the page at its own size, or scaled
+    // down to fit what the printer can print (see PagePlacement).
+    static QTransform pageTransform(const QPrinter& printer, QSize pageTwips);
 
 private:
     QString pdfFile_;

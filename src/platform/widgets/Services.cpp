@@ -1,6 +1,7 @@
 #include "platform/widgets/Services.h"
 
 #include <QPainter>
+#include <QtMath>
 
 #include "platform/widgets/Forms.h"
 
@@ -18,12 +19,12 @@ Services::Services(ProgramFolder& folder_, Random& random_, Sound& sound_, Print
 
 Services::~Services() = default;
 
-bool Printer::printPicture(const QImage& picture, QPoint topLeftTwips) {
-    const QSize size(topLeftTwips.x() + picture.width() * 15, topLeftTwips.y() + picture.height() * 15);
-    return printPage(size, [&](QPainter& painter) {
-               painter.drawImage(QRectF(topLeftTwips, QSizeF(picture.width() * 15.0, picture.height() * 15.0)),
-                                 picture);
-           }) == Outcome::Printed;
+// A window's picture on a scaled screen has more pixels than its size on screen.
+Printer::Outcome Printer::printPicture(const QImage& picture, QPoint topLeftTwips) {
+    const QSizeF twips = picture.deviceIndependentSize() * 15.0;
+    const QSize size(topLeftTwips.x() + qCeil(twips.width()), topLeftTwips.y() + qCeil(twips.height()));
+    return printPage(size,
+                     [&](QPainter& painter) { painter.drawImage(QRectF(topLeftTwips, twips), picture); });
 }
 
 }  // namespace vuvudi

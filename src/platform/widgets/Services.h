@@ -27,9 +27,9 @@ public:
 };
 
 // Prints pages on the default printer (CUPS on Linux). A page is drawn by a function
-// that paints in twips from the top left corner of the printable area; the printer maps
-// twips onto its own dots, so the page comes out at its own size, never scaled to fit,
-// and as sharp as the printer prints.
+// that paints in twips from the page's top left corner; the printer maps twips onto its
+// own dots, so the page comes out at its own size, and as sharp as the printer prints.
+// Only a printer that cannot print the whole page at its size gets it scaled down to fit.
 class Printer {
 public:
     enum class Outcome { Printed, NoPrinter, Failed };
@@ -39,9 +39,9 @@ public:
     virtual bool hasDefaultPrinter() = 0;
     // One page of `pageTwips`, handed to the printer as a document of its own.
     virtual Outcome printPage(QSize pageTwips, const PageDrawing& draw) = 0;
-    // A picture at its size on screen (96 pixels to the inch), its corner at a place in
-    // twips, as one page. Returns false when there is no printer or printing failed.
-    virtual bool printPicture(const QImage& picture, QPoint topLeftTwips);
+    // A picture at its size on screen (96 logical pixels to the inch, whatever the
+    // screen's scale), its corner at a place in twips, as one page.
+    virtual Outcome printPicture(const QImage& picture, QPoint topLeftTwips);
 };
 
 // Message boxes with an OK button, and a question with Yes and No.

@@ -1,0 +1,135 @@
+#include "platform/widgets/RunGate.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/widgets/Form.h"
+
+namespace vuvudi {
+
+namespace {
+
+bool isCommandEvent(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::InputMethod:
+        case QEvent::Close:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A widget of one of the program's windows; message boxes and other windows of the
+// toolkit are not.
+bool inAForm(QObject* object) {
+    const auto* widget = qobject_cast<QWidget*>(object);
+    return widget && qobject_cast<const Form*>(widget->window());
+}
+
+bool within(QObject* object, const QWidget* control) {
+    const auto* widget = qobject_cast<QWidget*>(object);
+    return control && widget && (widget == control || control->isAncestorOf(widget));
+}
+
+}  // namespace
+
+RunGate::RunGate() = default;
+
+RunGate::~RunGate() {
+    watch(false);
+}
+
+RunGate::Run::Run(RunGate& gate) : gate_(gate) {
+    gate_.begin();
+}
+
+RunGate::Run::~Run() {
+    gate_.end();
+}
+
+void RunGate::begin() {
+    if (runs_++ == 0) {
+        quitRequested_ = false;
+        watch(true);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+}
+
+void RunGate::end() {
+    if (--runs_ > 0) return;
+    QApplication::restoreOverrideCursor();
+    if (heldButtons_ == 0) watch(false);
+    if (!quitRequested_) return;
+    quitRequested_ = false;
+    // From the event loop, once the code that ran the run has returned.
+    if (quit_) QTimer::singleShot(0, quitWindow_ ? static_cast<QObject*>(quitWindow_.data()) : this, quit_);
+}
+
+void RunGate::setQuitCommand(QWidget* window, QWidget* control, std::function<void()> quit) {
+    quitWindow_ = window;
+    quitControl_ = control;
+    quit_ = std::move(quit);
+}
+
+void RunGate::watch(bool on) {
+    if (on == watching_ || !QCoreApplication::instance()) return;
+    watching_ = on;
+    if (on)
+        QCoreApplication::instance()->installEventFilter(this);
+    else
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool RunGate::asksToQuit(QObject* watched, QEvent* event) const {
+    if (event->type() == QEvent::Close) return quitWindow_ && watched == quitWindow_.data();
+    if (event->type() != QEvent::MouseButtonRelease) return false;
+    const auto* release = static_cast<QMouseEvent*>(event);
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    return release->button() == Qt::LeftButton && within(watched, quitControl_) &&
+           widget->rect().contains(release->position().toPoint());
+}
+
+bool RunGate::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (!isCommandEvent(type) || !inAForm(watched)) return false;
+    if (!underWay()) {
+        // Only the releases of buttons pressed during the run are left to drop.
+        if (type != QEvent::MouseButtonRelease) return false;
+        const int button = static_cast<QMouseEvent*>(event)->button();
+        if (!(heldButtons_ & button)) return false;
+        heldButtons_ &= ~button;
+        if (heldButtons_ == 0) watch(false);
+        event->accept();
+        return true;
+    }
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+        heldButtons_ |= static_cast<QMouseEvent*>(event)->button();
+    if (type == QEvent::MouseButtonRelease) heldButtons_ &= ~static_cast<QMouseEvent*>(event)->button();
+    if (asksToQuit(watched, event)) quitRequested_ = true;
+    // A close box must see its request refused, or the window would still be hidden; any
+    // other event is taken here, so it does not go on to the control's parents.
+    event->setAccepted(type != QEvent::Close);
+    return true;
+}
+
+}  // namespace vuvudi
