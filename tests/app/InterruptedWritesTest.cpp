@@ -22,8 +22,8 @@ TEST(InterruptedWrites, AreRemovedAtStartOnlyFromTheFoldersTheProgramWrites) {
         root.write(file, "kept");
         root.write(file + leftover, "half");
     }
-    for (const std::string& file : {"Zig.txt", "ResourceFiles/HelpFiles/GameListHelp.txt"})
-        root.write(file + leftover, "not in a folder the program writes");
+    for (const char* file : {"Zig.txt", "ResourceFiles/HelpFiles/GameListHelp.txt"})
+        root.write(std::string(file) + leftover, "not in a folder the program writes");
     std::map<std::string, std::string> expected = root.snapshot();
     for (const std::string& file : written) expected.erase(file + leftover);
 
