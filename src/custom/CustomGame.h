@@ -95,8 +95,7 @@ public:
     void PickNumber();
 
     // ---- Letters ---------------------------------------------------------------------------
-    // The clicks of a letter's Remove and Call buttons (donotcallBbutton_Click,
-    // YesCallBButton_Click and their twins).
+    // The clicks of a letter's Remove and Call buttons.
     void removeLetter(int column);
     void callLetter(int column);
     // Each letter's buttons as the board shows it, and out for an all-grey column.

@@ -400,17 +400,6 @@ public:
     void applyGameListEffect(const GameListEffect& effect);
 
     // ---- Letters, odd/even, wild numbers, card check --------------------------------------
-    // Exclude (false) or call again (true) letter 0..4, as its toggles' clicks do.
-    void donotcallBbutton_Click() { excludeLetter(0); }
-    void donotcallibutton_Click() { excludeLetter(1); }
-    void donotcallnbutton_Click() { excludeLetter(2); }
-    void donotcallgbutton_Click() { excludeLetter(3); }
-    void donotcallobutton_Click() { excludeLetter(4); }
-    void YesCallBButton_Click() { callLetterAgain(0); }
-    void YesCallIButton_Click() { callLetterAgain(1); }
-    void YesCallNButton_Click() { callLetterAgain(2); }
-    void YesCallGButton_Click() { callLetterAgain(3); }
-    void YesCallOButton_Click() { callLetterAgain(4); }
     // Every display of the letter shows it out of play; its balls leave the pool and
     // its 15 the limit, unless the draw state already holds it out.
     void excludeLetter(int column);

@@ -55,10 +55,10 @@ TEST_F(LetterToggles, AnySetExcludesAndCallsAgainWithEveryDisplay) {
 // The custom pattern editor's Done sets the toggles, then excludes every grey letter,
 // one already out of play too: only the first exclusion counts.
 TEST_F(LetterToggles, ExcludingALetterAlreadyOutChangesNeitherPoolNorLimit) {
-    board.donotcallBbutton_Click();
+    board.excludeLetter(0);
     const auto pool = board.draw.UncalledList();
     for (int set = 1; set <= 3; ++set) board.setLetterToggle(set, 0, false);
-    board.donotcallBbutton_Click();
+    board.excludeLetter(0);
     EXPECT_EQ(board.draw.UncalledList(), pool);
     EXPECT_EQ(board.draw.MaxCallNumLBL, "60");
     // The game runs its 60 calls, not 45.
@@ -70,12 +70,12 @@ TEST_F(LetterToggles, ExcludingALetterAlreadyOutChangesNeitherPoolNorLimit) {
 TEST_F(LetterToggles, TheGuardReadsTheDrawStateNotTheToggles) {
     apply("Big X Game");  // N out of play, limit 60
     board.setLetterToggle(1, 2, true);
-    board.donotcallnbutton_Click();
+    board.excludeLetter(2);
     EXPECT_EQ(board.draw.MaxCallNumLBL, "60");
-    board.YesCallNButton_Click();
+    board.callLetterAgain(2);
     EXPECT_EQ(board.draw.MaxCallNumLBL, "75");
     EXPECT_EQ(board.draw.UncalledList().size(), 75u);
-    board.YesCallNButton_Click();  // in play already: no ball twice, no rise past the balls
+    board.callLetterAgain(2);  // in play already: no ball twice, no rise past the balls
     EXPECT_EQ(board.draw.MaxCallNumLBL, "75");
     EXPECT_EQ(board.draw.UncalledList().size(), 75u);
 }
@@ -84,12 +84,12 @@ TEST_F(LetterToggles, TheGuardReadsTheDrawStateNotTheToggles) {
 TEST_F(LetterToggles, PatternLetterAndHandExclusionThroughTheResets) {
     apply("Big X Game");
     callBall("G50");
-    board.donotcallBbutton_Click();
+    board.excludeLetter(0);
     EXPECT_EQ(board.draw.MaxCallNumLBL, "45");
     EXPECT_EQ(board.draw.UncalledList().size() + board.draw.CalledList().size(), 45u);
-    board.donotcallnbutton_Click();
+    board.excludeLetter(2);
     EXPECT_EQ(board.draw.MaxCallNumLBL, "45");
-    board.YesCallNButton_Click();
+    board.callLetterAgain(2);
     EXPECT_EQ(board.draw.MaxCallNumLBL, "60");
     EXPECT_EQ(poolBallsOf(2), 15);
     EXPECT_EQ(shownCells(board.RedSquare), CellSet::parse("6, 8, 16, 18, 20, 24"));
@@ -100,7 +100,7 @@ TEST_F(LetterToggles, PatternLetterAndHandExclusionThroughTheResets) {
     EXPECT_EQ(poolBallsOf(2), 0);
     EXPECT_EQ(excludedLetters(board, 2).letters(), "N");
     EXPECT_TRUE(excludedLetters(board, 1).contains(2));
-    board.donotcallBbutton_Click();
+    board.excludeLetter(0);
     EXPECT_EQ(board.draw.MaxCallNumLBL, "45");  // counted again in the new game
 
     board.RestoreAllNumbersButton_Click();
@@ -108,7 +108,7 @@ TEST_F(LetterToggles, PatternLetterAndHandExclusionThroughTheResets) {
     EXPECT_TRUE(board.draw.CalledList().empty());
     EXPECT_TRUE(overlaid(board, 0).empty());
     for (int set = 1; set <= 3; ++set) EXPECT_TRUE(excludedLetters(board, set).empty());
-    board.donotcallgbutton_Click();
+    board.excludeLetter(3);
     EXPECT_EQ(board.draw.MaxCallNumLBL, "30");  // the restore keeps the limit, G counts off it
     EXPECT_EQ(board.draw.UncalledList().size(), 60u);
 
@@ -116,7 +116,7 @@ TEST_F(LetterToggles, PatternLetterAndHandExclusionThroughTheResets) {
     EXPECT_EQ(board.draw.MaxCallNumLBL, "75");
     EXPECT_EQ(board.draw.UncalledList().size(), 75u);
     for (int set = 1; set <= 3; ++set) EXPECT_TRUE(excludedLetters(board, set).empty());
-    board.donotcallgbutton_Click();
+    board.excludeLetter(3);
     EXPECT_EQ(board.draw.MaxCallNumLBL, "60");
 }
 
@@ -153,9 +153,9 @@ TEST_F(LetterToggles, TilesFollowTheCalledView) {
     callBall("I20");
     callBall("B4");
     board.ShowNumCall_Click();  // the "Called" view
-    board.donotcallibutton_Click();
+    board.excludeLetter(1);
     EXPECT_EQ(litTiles(), (std::set<int>{4}));  // the whole row goes dark, its called balls too
-    board.YesCallIButton_Click();
+    board.callLetterAgain(1);
     EXPECT_EQ(litTiles(), (std::set<int>{4, 17, 20}));
     EXPECT_EQ(board.draw.UncalledList().size(), 72u);
     board.ShowNumUnCall_Click();

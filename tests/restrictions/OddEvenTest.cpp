@@ -48,7 +48,7 @@ TEST_F(OddEven, RelightShowsWhatTheViewShowsFromTheLists) {
     EXPECT_EQ(litTiles().count(12), 0u);
 
     board.ShowNumCall_Click();
-    board.donotcallgbutton_Click();  // G48 goes dark with its row
+    board.excludeLetter(3);  // G48 goes dark with its row
     board.CallODDOnlyButton_Click();
     EXPECT_EQ(litTiles(), (std::set<int>{12, 33}));
     board.ShowNumUnCall_Click();
@@ -56,11 +56,11 @@ TEST_F(OddEven, RelightShowsWhatTheViewShowsFromTheLists) {
 }
 
 TEST_F(OddEven, ALetterCalledAgainBringsBothParitiesAndTheButtonsStay) {
-    board.donotcallBbutton_Click();
+    board.excludeLetter(0);
     board.CallEvenOnlyButton_Click();
     EXPECT_EQ(poolBallsOf(0), 0);
     EXPECT_EQ(board.draw.UncalledList().size(), 30u);
-    board.YesCallBButton_Click();
+    board.callLetterAgain(0);
     EXPECT_EQ(poolBallsOf(0), 15);
     EXPECT_EQ(litTiles(), fromList(false));
     EXPECT_FALSE(Form::shown(board.CallODDOnlyButton));

@@ -13,13 +13,13 @@ TEST_F(RestrictionScreens, LettersOutOddOnlyAndTheWildWindows) {
     apply("Full Card Game");
     board.draw.newGame(t.random);
     for (const char* ball : {"B7", "N40", "G55", "I22", "O68"}) callBall(ball);
-    board.donotcallnbutton_Click();
-    board.donotcallobutton_Click();
+    board.excludeLetter(2);
+    board.excludeLetter(4);
     test::saveScreen(board, "Zavar75V3-letters-out");
     board.ShowBigNumberButton_Click();
     test::saveScreen(board, "Zavar75V3-letters-out-big");
     board.ShowNormalNumberButton_Click();
-    board.YesCallOButton_Click();
+    board.callLetterAgain(4);
 
     board.CallODDOnlyButton_Click();
     board.ShowOptionsBarButton_Click();

@@ -71,7 +71,7 @@ TEST_F(WildGame, TheArmedCallCallsTheDigitOnceAndShowsItsBalls) {
 // In the "Called" view only the balls the step called light up: those of a letter out
 // of play were never called and stay dark, and the list leaves them out.
 TEST_F(WildGame, TheCalledViewLightsOnlyWhatTheStepCalled) {
-    board.donotcallnbutton_Click();
+    board.excludeLetter(2);
     board.ShowNumCall_Click();
     arm();
     callBall("B13");
