@@ -1,5 +1,6 @@
 #include "cards/CardGenerator.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/LetterCase.h"
@@ -63,10 +64,19 @@ bool CardGenerator::cardFileExists(const std::string& number) const {
     return file && fs::exists(*file, ec);
 }
 
+CardGenerator::PageRefusal CardGenerator::pageRefusal(int cardsPerPage) const {
+    if (limitReached()) return PageRefusal::LimitReached;
+    if (registry_.room() < std::clamp(cardsPerPage, 1, kPreviewCards)) return PageRefusal::RegisterFull;
+    return PageRefusal::None;
+}
+
+bool CardGenerator::printed(const std::string& number) const {
+    return std::find(printed_.begin(), printed_.end(), number) != printed_.end();
+}
+
 CardGenerator::PageRefusal CardGenerator::startPage(int cardsPerPage) {
     const int k = std::clamp(cardsPerPage, 1, kPreviewCards);
-    if (limitReached()) return PageRefusal::LimitReached;
-    if (registry_.room() < k) return PageRefusal::RegisterFull;
+    if (const PageRefusal refusal = pageRefusal(k); refusal != PageRefusal::None) return refusal;
     auto cards = GenerateSixCards(random_);
     std::vector<std::string> numbers;
     // A number whose card file is still on disk belongs to a card printed before.
@@ -81,6 +91,7 @@ CardGenerator::PageRefusal CardGenerator::startPage(int cardsPerPage) {
     }
     cards_ = std::move(cards);
     numbers_ = std::move(numbers);
+    printed_.clear();
     return PageRefusal::None;
 }
 

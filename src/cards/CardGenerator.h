@@ -45,6 +45,9 @@ public:
     const CardNumberRegistry& registry() const { return registry_; }
 
     enum class PageRefusal { None, LimitReached, RegisterFull };
+    // Whether a new page of `cardsPerPage` numbered cards would be refused now, by the
+    // limit or by a register without room for its numbers.
+    PageRefusal pageRefusal(int cardsPerPage) const;
     // Tests the limit and the register's room, then draws six cards and issues a
     // number to each of the first `cardsPerPage`. A refused page changes nothing.
     PageRefusal startPage(int cardsPerPage);
@@ -66,6 +69,12 @@ public:
     // and its card file holding exactly the cells given.
     enum class StoredCard { Stored, NoNumber, NotInRegister, NoFile, OtherNumbers };
     StoredCard checkStored(const std::string& number, const GeneratedCard& cells) const;
+
+    // The cards of the page on show that reached paper. A printed card is never
+    // printed again; only a new page clears the marks.
+    void markPrinted(const std::string& number) { printed_.push_back(number); }
+    bool printed(const std::string& number) const;
+    bool pagePrinted() const { return !printed_.empty(); }
 
     const std::array<GeneratedCard, kPreviewCards>& cards() const { return cards_; }
     // The numbers of the page's numbered cards, card 1 first.
@@ -97,6 +106,7 @@ private:
     int fileCount_ = 0;
     std::array<GeneratedCard, kPreviewCards> cards_{};
     std::vector<std::string> numbers_;
+    std::vector<std::string> printed_;
     Remover remover_;
 };
 

@@ -270,6 +270,7 @@ bool PrintPatternV5::GenerateCardButton_Click() {
             markUnstoredCards();
             const CardNumberRegistry& issued = generator_.registry();
             services_.messages.show(
+                QString(generator_.pagePrinted() ? "The cards on show have been printed.\r\n" : "") +
                 QString("The register of card numbers holds %1 numbers and has room for %2 more, fewer "
                         "than the %3 this page needs, so no new card can be numbered.\r\n"
                         "Delete all generated cards to start a new register.")

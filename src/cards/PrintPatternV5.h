@@ -71,6 +71,9 @@ public:
     // Printing the page on show: false when it did not reach the printer (the caller
     // has been told why).
     bool PRINTCARDSNOW();
+    // Whether a card among the first `cards` of the page on show has been printed
+    // already; the caller is then told so and what to do instead.
+    bool printedAlready(int cards);
     void TransferTheCardsSmallToBIG();
 
     // The cell of preview card `card` (1..6), column 0..4 (B..O), row 0 (header
@@ -113,6 +116,8 @@ private:
     void chooseCardsPerPage(int count);
     void showPage();
     void markUnstoredCards();
+    void markPrintedCards(int cards);
+    QString nextPageAdvice() const;
     QString deletionReport(const CardGenerator::Deletion& deletion) const;
 
     CardGenerator generator_;

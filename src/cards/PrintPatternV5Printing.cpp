@@ -32,8 +32,9 @@ QString notStoredReason(CardGenerator::StoredCard verdict, const QString& number
 // Only stored cards reach paper: a card whose number and card file do not match what
 // the page shows stops the page before it is printed.
 bool PrintPatternV5::PRINTCARDSNOW() {
-    PrintOutCardsV5& page = forms().get<PrintOutCardsV5>();
     const int cards = forms().get<ZavarPrintOptions>().cardsPerPage();
+    if (printedAlready(cards)) return false;
+    PrintOutCardsV5& page = forms().get<PrintOutCardsV5>();
     for (int k = 1; k <= cards; ++k) page.CardFr[k - 1]->setCaption("C Number - " + RdnLBL[k - 1]);
     if (cards == 5) page.HideCard(6);
     TransferTheCardsSmallToBIG();
@@ -49,12 +50,54 @@ bool PrintPatternV5::PRINTCARDSNOW() {
         services_.messages.show(QString("Card %1 of this page is not a stored card, so the page was not "
                                         "printed and printing stops here.\r\n")
                                         .arg(k) +
-                                    notStoredReason(verdict, RdnLBL[k - 1]) +
-                                    "\r\nMake a new page with Generate Zavar Cards and start printing again.",
+                                    notStoredReason(verdict, RdnLBL[k - 1]) + "\r\n" + nextPageAdvice(),
                                 kTitle);
         return false;
     }
-    return page.Command1_Click();
+    if (!page.Command1_Click()) return false;
+    markPrintedCards(cards);
+    return true;
+}
+
+bool PrintPatternV5::printedAlready(int cards) {
+    for (int k = 1; k <= cards; ++k)
+        if (generator_.printed(RdnLBL[k - 1].toStdString())) {
+            services_.messages.show(
+                "The cards on show have been printed already, so they were not printed again.\r\n" +
+                    nextPageAdvice(),
+                kTitle);
+            return true;
+        }
+    return false;
+}
+
+// A printed page stays on show when no next page could be made: its frames say it
+// was printed, so it never looks like a page waiting for the printer.
+void PrintPatternV5::markPrintedCards(int cards) {
+    for (int k = 1; k <= cards; ++k) {
+        generator_.markPrinted(RdnLBL[k - 1].toStdString());
+        CardFr[k - 1]->setCaption(QString("Card %1 - Printed: ").arg(k) + RdnLBL[k - 1]);
+    }
+}
+
+// What the caller can do to have cards to print: make a new page, or, when no new
+// page can be numbered or stored, delete all generated cards first.
+QString PrintPatternV5::nextPageAdvice() const {
+    switch (generator_.pageRefusal(CardsPerPage)) {
+        case CardGenerator::PageRefusal::None:
+            break;
+        case CardGenerator::PageRefusal::RegisterFull:
+            return QString("The register of card numbers has room for %1 more, fewer than the %2 a page "
+                           "needs: delete all generated cards to start a new register, then start "
+                           "printing again.")
+                .arg(std::max(0, generator_.registry().room()))
+                .arg(CardsPerPage);
+        case CardGenerator::PageRefusal::LimitReached:
+            return QString("The card folder holds %1 files, as many as it may: delete all generated "
+                           "cards, then start printing again.")
+                .arg(generator_.fileCount());
+    }
+    return "Make a new page with Generate Zavar Cards and start printing again.";
 }
 
 // Captions always; colours only for blocked cells, which the copy never clears.

@@ -173,7 +173,9 @@ void ZavarPrintOptions::chooseShade(std::uint32_t shade) {
 
 // Each pass prints the page on show, then the generator makes the next one. The run
 // ends early when a page does not reach the printer or no new page can be made and
-// stored, so no card number is ever printed twice and every printed card is stored;
+// stored; a page left on show after it was printed is never printed again, by a later
+// pass or a later run, so no card number is ever printed twice and every printed card
+// is stored;
 // a request to end the program ends it after the pass under way. While it runs, no
 // window takes a command (see RunGate).
 void ZavarPrintOptions::STARTPrintingButton_Click() {
@@ -183,6 +185,7 @@ void ZavarPrintOptions::STARTPrintingButton_Click() {
         forms().get<MaxNumExceedWarn>().Show();
         return;
     }
+    if (generator.printedAlready(cardsPerPage())) return;
     if (!services_.printer.hasDefaultPrinter()) {
         services_.messages.show(
             "No printer is set up as the default printer, so nothing was printed.\r\n"

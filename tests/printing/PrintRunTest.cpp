@@ -3,8 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include "app/Welcome.h"
 #include "cards/CardTestSupport.h"
 #include "cards/MaxNumExceedWarn.h"
 #include "cards/PrintPatternV5.h"
@@ -198,6 +203,143 @@ TEST_F(PrintRun, TheStoredCardLimitEndsTheRun) {
     EXPECT_NE(t.forms().find<MaxNumExceedWarn>(), nullptr);
 }
 
+// Every way a run can end with the page it printed still on show, then Start Printing
+// once more: no card number reaches paper twice, every card printed is stored when it
+// is printed, and each message says what ended the run and what the caller can do.
+TEST(PrintRunEnds, APrintedPageNeverReachesPaperAgain) {
+    const fs::path cards = "GeneratedCards";
+    struct Case {
+        const char* name;
+        int pages;
+        std::function<void(test::TestServices&)> before;           // before the generator opens
+        std::function<void(test::TestServices&, size_t)> during;   // while page n (0 first) prints
+        std::function<void(test::TestServices&)> between;          // before the second Start Printing
+        bool exitDuringRun;
+        size_t printedFirst, printedSecond;
+        std::vector<QString> messagesFirst, messagesSecond;  // how each message begins
+        bool limitWarning;                                   // the first run ends on the stored-card warning
+        bool printedOnShow;  // the first run leaves a page on show that went to paper
+    };
+    const auto fillFolder = [](test::TestServices& t, int files) {
+        fs::create_directories(t.files().path() / "GeneratedCards");
+        for (int i = 0; i < files; ++i)
+            std::ofstream(t.files().path() / "GeneratedCards" / ("old" + std::to_string(i) + ".dat"));
+    };
+    const QString printedAlready = "The cards on show have been printed already, so they were not printed again.";
+    const Case cases[] = {
+        // The register has room for the page the generator makes when it opens, and no more.
+        {"register full after the page", 2,
+         [](test::TestServices& t) {
+             std::string numbers;
+             for (int n = 0; n < CardNumberRegistry::kCardNumberListCap - 6; ++n)
+                 numbers += std::to_string(100000 + n) + "\r\n";
+             t.files().write(kRegister, numbers);
+         },
+         {}, {}, false, 1, 0,
+         {"The cards on show have been printed.\r\nThe register of card numbers holds 32767 numbers and "
+          "has room for 0 more"},
+         {printedAlready + "\r\nThe register of card numbers has room for 0 more, fewer than the 6 a page "
+                           "needs: delete all generated cards to start a new register"},
+         false, true},
+        // The page made after the first reaches the limit; then a file goes, and the folder
+        // has room again.
+        {"file limit reached right after a page", 3,
+         [&](test::TestServices& t) { fillFolder(t, CardGenerator::kGeneratedCardsLimit - 13); }, {},
+         [](test::TestServices& t) {
+             fs::remove(t.files().path() / "GeneratedCards" / "old0.dat");
+             t.forms().find<MaxNumExceedWarn>()->Unload();
+         },
+         false, 2, 0, {},
+         {printedAlready + "\r\nMake a new page with Generate Zavar Cards and start printing again."}, true,
+         true},
+        // While the first page prints, the card folder becomes a file: the next page's cards
+        // cannot be written.
+        {"card file of the next page not written", 2, {},
+         [](test::TestServices& t, size_t page) {
+             if (page != 0) return;
+             fs::rename(t.files().path() / "GeneratedCards", t.files().path() / "Elsewhere");
+             std::ofstream(t.files().path() / "GeneratedCards") << "not a folder";
+         },
+         {}, false, 1, 0,
+         {"Error Number: ", "The register of card numbers could not be saved"},
+         {"Card 1 of this page is not a stored card, so the page was not printed and printing stops "
+          "here.\r\nIt has no card number.\r\nMake a new page"},
+         false, false},
+        // The printer refuses the second page: that page was never printed, so the next run
+        // prints it, and two more.
+        {"printer refuses a later page", 3, [](test::TestServices& t) { t.printer.refusePage = 2; }, {}, {},
+         false, 1, 3, {"The printer did not take the page"}, {}, false, false},
+        // Exit! waits in the queue: the page under way is printed, then the program ends.
+        {"Exit! during a run", 3, {}, {}, {}, true, 1, 0, {}, {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestServices t;
+        t.random.script(test::spreadValues(40099));
+        if (c.before) c.before(t);
+        int programEnded = 0;
+        t.forms().setOnLastUnloaded([&] { ++programEnded; });
+        Welcome& welcome = t.forms().get<Welcome>();
+        welcome.Show();
+        PrintPatternV5& w = t.forms().get<PrintPatternV5>();
+        w.PrintOutCardButton_Click();
+        ZavarPrintOptions& o = *t.forms().find<ZavarPrintOptions>();
+        o.Card_Click(c.pages);
+
+        // The card numbers of each printed page, each checked as stored when it prints.
+        std::map<size_t, std::vector<std::string>> printed;
+        t.printer.duringPrint = [&] {
+            const size_t page = t.printer.pages.size();
+            std::vector<std::string> numbers;
+            const auto* sheet = t.forms().find<PrintOutCardsV5>();
+            for (int k = 1; k <= 6; ++k) {
+                if (!sheet->cardShown(k)) continue;
+                const std::string number = sheet->CardFr[k - 1]->caption().mid(11).toStdString();
+                EXPECT_TRUE(fs::is_regular_file(t.files().path() / cards / (number + ".txt"))) << number;
+                numbers.push_back(number);
+            }
+            printed[page] = numbers;  // a refused page is asked again under the same place
+            if (c.during) c.during(t, page);
+        };
+        const auto messagesOfRun = [&](const std::function<void()>& run) {
+            const size_t before = t.messages.shown.size();
+            run();
+            return std::vector<QString>(t.messages.shown.begin() + before, t.messages.shown.end());
+        };
+        const auto expectMessages = [](const std::vector<QString>& shown, const std::vector<QString>& begins) {
+            ASSERT_EQ(shown.size(), begins.size());
+            for (size_t i = 0; i < shown.size(); ++i)
+                EXPECT_TRUE(shown[i].startsWith(begins[i])) << shown[i].toStdString();
+        };
+
+        if (c.exitDuringRun)
+            for (const auto [type, buttons] : {std::pair(QEvent::MouseButtonPress, Qt::LeftButton),
+                                               std::pair(QEvent::MouseButtonRelease, Qt::NoButton)})
+                QCoreApplication::postEvent(welcome.Exit, new QMouseEvent(type, QPointF(5, 5), QPointF(5, 5),
+                                                                          Qt::LeftButton, buttons, Qt::NoModifier));
+        expectMessages(messagesOfRun([&] { o.STARTPrintingButton_Click(); }), c.messagesFirst);
+        EXPECT_EQ(t.printer.pages.size(), c.printedFirst);
+        EXPECT_EQ(t.forms().find<MaxNumExceedWarn>() != nullptr, c.limitWarning);
+        if (c.exitDuringRun) {
+            test::processEvents();
+            EXPECT_EQ(programEnded, 1);
+        } else {
+            // The page left on show says whether it went to paper.
+            EXPECT_EQ(w.CardFr[0]->caption().startsWith("Card 1 - Printed: "), c.printedOnShow)
+                << w.CardFr[0]->caption().toStdString();
+            if (c.between) c.between(t);
+            expectMessages(messagesOfRun([&] { o.STARTPrintingButton_Click(); }), c.messagesSecond);
+            EXPECT_EQ(t.printer.pages.size(), c.printedFirst + c.printedSecond);
+        }
+        EXPECT_FALSE(t.forms().gate().underWay());
+
+        ASSERT_EQ(printed.size(), t.printer.pages.size());
+        std::set<std::string> once;
+        for (const auto& [page, numbers] : printed)
+            for (const std::string& number : numbers) EXPECT_TRUE(once.insert(number).second) << number;
+    }
+}
+
 // A page whose cards cannot be stored is never printed: the run ends after its message.
 TEST_F(PrintRun, APageThatCannotBeStoredEndsTheRun) {
     generator();
@@ -274,11 +416,14 @@ TEST(PrintRunStoredCards, CardsThatWereNeverNumberedOrStoredAreNeverPrinted) {
         std::function<void(test::TestServices&)> before;
         std::function<void(ZavarPrintOptions&)> choose;
         int firstUnstored;
+        QString advice;  // a new page only where one can be numbered
     } cases[] = {
         // Room for five numbers: the opening page of six is refused.
         {"register without room",
          [&](test::TestServices& t) { registerOf(t, CardNumberRegistry::kCardNumberListCap - 5); },
-         [](ZavarPrintOptions&) {}, 1},
+         [](ZavarPrintOptions&) {}, 1,
+         "The register of card numbers has room for 5 more, fewer than the 6 a page needs: delete all "
+         "generated cards to start a new register, then start printing again."},
         // Room for nine: six at opening, three more, then six are refused and cards 4 to 6
         // still hold the numbers of an earlier page.
         {"six cards refused after three",
@@ -287,10 +432,12 @@ TEST(PrintRunStoredCards, CardsThatWereNeverNumberedOrStoredAreNeverPrinted) {
              o.ThreeCard_Click();
              o.SixCard_Click();
          },
-         4},
+         4,
+         "The register of card numbers has room for 0 more, fewer than the 6 a page needs: delete all "
+         "generated cards to start a new register, then start printing again."},
         // No folder can be made where the cards go: nothing is stored at opening.
         {"cards folder unusable", [](test::TestServices& t) { t.files().write("GeneratedCards", "a file"); },
-         [](ZavarPrintOptions&) {}, 1},
+         [](ZavarPrintOptions&) {}, 1, "Make a new page with Generate Zavar Cards and start printing again."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -312,10 +459,9 @@ TEST(PrintRunStoredCards, CardsThatWereNeverNumberedOrStoredAreNeverPrinted) {
         ASSERT_EQ(t.messages.shown.size(), messages + 1);
         EXPECT_EQ(t.messages.shown.back(),
                   QString("Card %1 of this page is not a stored card, so the page was not "
-                          "printed and printing stops here.\r\nIt has no card number.\r\n"
-                          "Make a new page with Generate Zavar Cards and start printing "
-                          "again.")
-                      .arg(c.firstUnstored));
+                          "printed and printing stops here.\r\nIt has no card number.\r\n")
+                          .arg(c.firstUnstored) +
+                      c.advice);
     }
 }
 
