@@ -30,6 +30,7 @@ void DeletePatternConfirm::Form_Load() {
 
 // Deletes the pattern named here. With the editor open, it then clears the editor's
 // grid; with the editor closed, only the store and an open chooser's list change.
+// Either way the caller hears of a delete refused and of a file left behind.
 void DeletePatternConfirm::YesButton_Click() {
     const QString name = GamePatternLBL->caption();
     if (CustomGame* editor = forms().find<CustomGame>()) {
@@ -37,12 +38,14 @@ void DeletePatternConfirm::YesButton_Click() {
     } else {
         SavedPatternList list = SavedPatternList::read(services_.folder);
         const auto deleted = CustomPatternStore::remove(services_.folder, list, name.toStdString());
-        if (!deleted.done)
+        if (!deleted.message.empty())
             services_.messages.show(QString::fromStdString(deleted.message),
                                     QStringLiteral("Zelpo Zavar Vuvudi"));
-        else if (ChooseGame* chooser = forms().find<ChooseGame>()) {
-            chooser->SetupTheAlreadySavedGames();
-            chooser->fillAllGamesList();
+        if (deleted.done) {
+            if (ChooseGame* chooser = forms().find<ChooseGame>()) {
+                chooser->SetupTheAlreadySavedGames();
+                chooser->fillAllGamesList();
+            }
         }
     }
     Unload();

@@ -15,8 +15,10 @@ bool isLetter(int column) {
 }  // namespace
 
 bool excludeLetter(DrawState& draw, int column) {
-    if (!isLetter(column) || draw.letterOut(column)) return false;
+    if (!isLetter(column)) return false;
+    const bool wasOut = draw.letterOut(column);
     draw.takeLetterOut(column);
+    if (wasOut) return false;
     draw.changeCallLimit(-kBallsPerLetter);
     return true;
 }
@@ -53,7 +55,9 @@ void editorOpened(EditorMarks& marks) {
 }
 
 bool removeInEditor(DrawState& draw, EditorMarks& marks, int column) {
-    if (!excludeLetter(draw, column)) return false;
+    // A letter out already is held by what took it out, not by this Remove.
+    if (!isLetter(column) || draw.letterOut(column)) return false;
+    excludeLetter(draw, column);
     marks.text[column] = EditorMarks::kRemoved;
     marks.removal[column] = draw.exclusion(column);
     return true;

@@ -17,9 +17,10 @@ inline constexpr int kBallsPerLetter = 15;
 
 // Takes a letter (0..4 for B..O) out of play by hand: its balls leave the pool (the
 // others keep their order) and the limit drops by 15, not below what the text gives
-// (an unset limit reads 0 and becomes -15). A letter already out of play changes
-// nothing: its balls are gone and its 15 already counted off, so the game never ends
-// early. False when nothing changed.
+// (an unset limit reads 0 and becomes -15). A letter already out of play keeps its
+// pool and limit (its balls are gone and its 15 already counted off, so the game never
+// ends early), but from now on this request is what holds it out, so an editor's
+// Cancel no longer gives it back. False when pool and limit did not change.
 bool excludeLetter(DrawState& draw, int column);
 
 // Puts a letter back in play: its balls that are neither in the pool nor called join
@@ -34,15 +35,15 @@ int giveBackLetter(DrawState& draw, int column, Random& random);
 void leaveOutForPattern(DrawState& draw, ColumnSet letters);
 
 // A custom pattern's letters: every letter of `out` out of play as by hand (15 off
-// for each that was in play), every other letter out of play given back. Returns the
-// letters given back.
+// for each that was in play, and held out by the pattern from now on), every other
+// letter out of play given back. Returns the letters given back.
 ColumnSet followCustomPattern(DrawState& draw, ColumnSet out, Random& random);
 
 // ---- The custom pattern editor's letter buttons -------------------------------------
 // A new opening of the editor: what its Removes took out before counts no more.
 void editorOpened(EditorMarks& marks);
 // Remove: the letter out of play as by hand. Only a Remove that took the letter out
-// marks it for Cancel. False when the letter was out already.
+// marks it for Cancel; one of a letter out already changes nothing. False then.
 bool removeInEditor(DrawState& draw, EditorMarks& marks, int column);
 // Call: a letter out of play comes back; one still in play stays as it is. Its mark
 // reads "OFF" either way. False when nothing came back.
@@ -51,9 +52,10 @@ bool callInEditor(DrawState& draw, EditorMarks& marks, int column, Random& rando
 // generator is re-seeded. Returns the letters given back.
 ColumnSet resetInEditor(DrawState& draw, EditorMarks& marks, Random& random);
 // Cancel: gives back each letter a Remove of this opening took out, while that Remove
-// is still what holds it out; a new game, a pattern or the board's own toggles since
-// hold it out on their own account. Every "ONCustom" mark then reads "ON". Returns the
-// letters given back.
+// is still what holds it out; whatever asked the letter out since (a new game, a
+// built-in or custom pattern, the board's own toggle) holds it out on its own account,
+// even when the letter never came back in between. Every "ONCustom" mark then reads
+// "ON". Returns the letters given back.
 ColumnSet cancelInEditor(DrawState& draw, EditorMarks& marks, Random& random);
 
 enum class Parity { Odd, Even };

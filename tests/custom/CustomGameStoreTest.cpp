@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "cards/PrintPatternV5.h"
 #include "custom/CustomSaved.h"
 #include "custom/CustomTestSupport.h"
@@ -182,6 +184,51 @@ TEST_F(CustomFixture, YesAfterTheEditorClosedDeletesFromTheStoreAlone) {
     EXPECT_EQ(t.files().read(kList), "");
     EXPECT_FALSE(editorOpen());
     EXPECT_EQ(board.draw.callCount(), 2);
+}
+
+// A pattern whose file cannot be removed still leaves the list, and the caller is told
+// so whether the editor is open or was closed while the confirmation waited.
+TEST_F(CustomFixture, YesTellsOfAFileThatCouldNotBeRemoved) {
+    for (const bool editorStaysOpen : {true, false}) {
+        SCOPED_TRACE(editorStaysOpen ? "editor open" : "editor closed");
+        t.messages.shown.clear();
+        t.messages.captions.clear();
+        t.files().write(kList, "Kite\r\nStar\r\n");
+        savePatternFile("Kite", CellSet::parse("0"));
+        savePatternFile("Star", CellSet::parse("12"));
+        ChooseGame& c = chooser();
+        c.SetupTheAlreadySavedGames();
+        c.fillAllGamesList();
+        CustomGame& e = editor();
+        e.CustomGameList->setListIndex(0);
+        e.DeletePatternButton_Click();
+        if (!editorStaysOpen) {
+            e.Image9_Click();
+            test::processEvents();
+        }
+        // A folder that is not empty where the file stood: no removal can take it.
+        const auto file = t.files().path() / "CustomGames" / "Kite.txt";
+        std::filesystem::remove(file);
+        std::filesystem::create_directories(file / "blocked");
+
+        t.forms().get<DeletePatternConfirm>().YesButton_Click();
+        test::processEvents();
+        ASSERT_EQ(t.messages.shown.size(), 1u);
+        EXPECT_TRUE(
+            t.messages.shown[0].startsWith("The pattern \"Kite\" is no longer listed, but its file could "
+                                           "not be deleted"))
+            << t.messages.shown[0].toStdString();
+        EXPECT_EQ(t.messages.captions[0], "Zelpo Zavar Vuvudi");
+        EXPECT_EQ(t.files().read(kList), "Star\r\n");
+        EXPECT_EQ(c.AllGamesList->findExact("Kite"), -1);
+        EXPECT_NE(c.AllGamesList->findExact("Star"), -1);
+
+        if (editorOpen()) {
+            editor().Image9_Click();
+            test::processEvents();
+        }
+        std::filesystem::remove_all(file);
+    }
 }
 
 }  // namespace

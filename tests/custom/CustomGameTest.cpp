@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "cards/CardTracking.h"
@@ -263,6 +264,63 @@ TEST_F(CustomFixture, CancelLeavesOutWhatThisOpeningsRemoveDidNotTakeOut) {
         EXPECT_NE(board.editorMarks.text[2], "ONCustom");
         cancel();
         expectOut("N", "60");
+    }
+}
+
+// While a Remove of this opening holds B out, a saved pattern with B grey becomes the
+// game without a new game: the game in play now holds B out, so Cancel leaves it out.
+TEST_F(CustomFixture, CancelLeavesOutALetterAPatternAppliedSinceTheRemoveHoldsOut) {
+    savePatternFile("Greys", CellSet::parse("12"), ColumnSet::parse("B"));
+    t.files().write("CustomGames/GameList.txt", "Greys\r\n");
+    struct Route {
+        const char* what;
+        std::function<void(CustomFixture&)> start;    // a fresh game, before the editor opens
+        std::function<void(CustomFixture&)> applyIt;  // Greys in play, the editor still open
+    };
+    const Route routes[] = {
+        {"the chooser's list with the no-reset mark in force",
+         [](CustomFixture& f) {
+             f.apply("Full Card Game");
+             f.board.gameList.AddONLBL = "(NR";
+         },
+         [](CustomFixture& f) {
+             ListBox* all = f.chooser().AllGamesList;
+             all->setListIndex(all->findExact("Greys"));
+         }},
+        {"the board's next game on a no-reset entry",
+         [](CustomFixture& f) {
+             f.board.applyGameListEffect(f.board.gameList.loadEntries({"Full Card Game", "(NR)Greys"}));
+         },
+         [](CustomFixture& f) { f.board.NextGameGoButton_Click(); }},
+    };
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.what);
+        r.start(*this);
+        call(3);
+        ChooseGame& c = chooser();
+        c.Show();
+        c.CreateCustomPatternButton_Click();
+        editor().removeLetter(0);
+        // Every B toggle of the board shows the excluded picture: its do-not-call cannot
+        // be pressed while the Remove holds B out.
+        for (int set = 1; set <= 3; ++set) EXPECT_FALSE(Form::shown(board.calledImage(set, 0))) << set;
+
+        r.applyIt(*this);
+        ASSERT_EQ(board.GameChosenTXT, "CUSTOM");
+        ASSERT_EQ(board.draw.callCount(), 3);  // no new game
+        ASSERT_TRUE(editorOpen());
+        editor().Image9_Click();
+        test::processEvents();
+
+        EXPECT_FALSE(editorOpen());
+        EXPECT_EQ(board.draw.MaxCallNumLBL, "60");
+        EXPECT_EQ(poolBallsOf(board, 'B'), 0);
+        EXPECT_FALSE(poolHoldsACalledBall(board));
+        for (int set = 1; set <= 3; ++set)
+            EXPECT_EQ(excludedLetters(board, set), ColumnSet::parse("B")) << set;
+        EXPECT_EQ(overlaid(board, 0), ColumnSet::parse("B"));
+        EXPECT_EQ(board.editorMarks.text[0], "ON");
+        board.gameList.AddONLBL = "Label1";
     }
 }
 

@@ -91,7 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
         PoolCase{"open; remove B; new; limit 45; pattern BO 45; cancel", 45, 0, "45", "BO"},
         PoolCase{"open; remove B; back B; out B; cancel", 60, 0, "60", "B"},
         PoolCase{"pattern N 60; open; remove N; cancel", 60, 0, "60", "N"},
-        PoolCase{"open; done N; remove N; cancel", 60, 0, "60", "N"}));
+        PoolCase{"open; done N; remove N; cancel", 60, 0, "60", "N"},
+        // ... nor a letter that something else asked out after the Remove, while the
+        // Remove still held it: a custom pattern with its column grey and no new game,
+        // the board's toggle, a built-in pattern.
+        PoolCase{"open; remove B; done B; cancel", 60, 0, "60", "B"},
+        PoolCase{"open; remove B; out B; cancel", 60, 0, "60", "B"},
+        PoolCase{"open; remove B; pattern BO 45; cancel", 45, 0, "45", "BO"}));
 // clang-format on
 
 // The marks keep the texts the editor writes; only a Remove that took its letter out
