@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
@@ -126,6 +127,15 @@ bool RunGate::eventFilter(QObject* watched, QEvent* event) {
         heldButtons_ |= static_cast<QMouseEvent*>(event)->button();
     if (type == QEvent::MouseButtonRelease) heldButtons_ &= ~static_cast<QMouseEvent*>(event)->button();
     if (asksToQuit(watched, event)) quitRequested_ = true;
+    if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
+        // Refused, not taken: the program a "move" drag comes from deletes what it gave
+        // once the drop is taken. Refused, the drag goes on to the control's parents,
+        // and is refused there too.
+        auto* drop = static_cast<QDropEvent*>(event);
+        drop->setDropAction(Qt::IgnoreAction);
+        drop->ignore();
+        return true;
+    }
     // A close box must see its request refused, or the window would still be hidden; any
     // other event is taken here, so it does not go on to the control's parents.
     event->setAccepted(type != QEvent::Close);
