@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <memory>
 
@@ -80,6 +81,57 @@ TEST(RunGate, DuringARunADragFromAnotherProgramIsRefusedNotTaken) {
     // The same drag after the run is taken, so the box above does take drops.
     drag([](QDropEvent& event) { EXPECT_TRUE(event.isAccepted()) << event.type(); });
     EXPECT_TRUE(s.w.box->text().contains("dragged"));
+}
+
+// A button pressed on a window during a run: its release on the window after the run is
+// dropped, as the press was. When the window never gets that release (a message box
+// opened meanwhile took it, or it was lost), the window's next click after the run must
+// act, not lose its release to the gate.
+TEST(RunGate, APressDuringARunCostsNoClickAfterItsRelease) {
+    enum class Release { Never, OnABoxDuringTheRun, OnABoxAfterTheRun, OnTheWindowAfterTheRun };
+    const struct {
+        const char* name;
+        Release release;
+    } cases[] = {
+        {"never released", Release::Never},
+        {"released on a message box during the run", Release::OnABoxDuringTheRun},
+        {"released on a message box after the run", Release::OnABoxAfterTheRun},
+        {"released on the window after the run", Release::OnTheWindowAfterTheRun},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GateScene s;
+        QWindow* window = s.w.windowHandle();
+        // Not on show, where it would block the window: only the release it gets counts.
+        QMessageBox box(QMessageBox::Information, "Cards", "Printing", QMessageBox::Ok);
+        QAbstractButton& ok = *box.button(QMessageBox::Ok);
+        const auto releaseOnBox = [&] {
+            const QPoint at = ok.rect().center();
+            QMouseEvent release(QEvent::MouseButtonRelease, at, ok.mapToGlobal(at), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&ok, &release);
+        };
+        const QSignalSpy clicks(s.w.button, &Image::clicked);
+        {
+            const RunGate::Run run(s.gate());
+            QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, s.onButton());
+            if (c.release == Release::OnABoxDuringTheRun) releaseOnBox();
+        }
+        if (c.release == Release::OnABoxAfterTheRun) releaseOnBox();
+        if (c.release == Release::OnTheWindowAfterTheRun)
+            QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, s.onButton());
+        EXPECT_EQ(clicks.count(), 0);
+        int expected = 0;
+        if (c.release == Release::OnABoxDuringTheRun || c.release == Release::OnABoxAfterTheRun) {
+            // The gate no longer waits for that release: one whose press the program never
+            // saw (the button went down on another program) reaches the window as it is.
+            QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, s.onButton());
+            EXPECT_EQ(clicks.count(), ++expected);
+        }
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, s.onButton());
+        test::processEvents();
+        EXPECT_EQ(clicks.count(), ++expected);
+    }
 }
 
 }  // namespace
