@@ -59,6 +59,39 @@ TEST(PrinterSetup, EveryPrinterIsAskedForTheWholeCardPage) {
     EXPECT_EQ(QtPrinter::printableTwips(pdf), QRectF(0, 0, 12240, 18720));
 }
 
+// Whatever the printer had been set to, it is asked for the card page upright, the whole
+// sheet, no margins; on the page's 8.5 x 13 inch paper when it takes it, and on its own
+// paper when not (no printer is needed: a PDF printer stands in for the one described).
+TEST(PrinterSetup, APrinterGetsTheCardPagesPaperWhenItTakesItAndKeepsItsOwnOtherwise) {
+    const PaperSize letter{612, 792}, a4{595, 842};
+    const QRectF cardPaper(0, 0, 612, 936);
+    const struct {
+        const char* printer;
+        PrinterPapers papers;
+        QRectF sheet;  // in points
+    } cases[] = {
+        {"Letter only", {{letter}, false, {}, {}, letter}, QRectF(0, 0, 612, 792)},
+        {"A4 and Letter, A4 its own", {{a4, letter}, false, {}, {}, a4}, QRectF(0, 0, 595, 842)},
+        {"lists 8.5 x 13", {{letter, {612, 936}}, false, {}, {}, letter}, cardPaper},
+        {"takes custom sizes", {{letter}, true, {72, 72}, {612, 1008}, letter}, cardPaper},
+    };
+    test::TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printer);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString((folder.path() / "p.pdf").string()));
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape,
+                                          QMarginsF(36, 36, 36, 36), QPageLayout::Point));
+        printer.setFullPage(false);
+        QtPrinter::askForPage(printer, c.papers, kPage);
+        EXPECT_TRUE(printer.fullPage());
+        EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+        EXPECT_EQ(printer.pageLayout().margins(QPageLayout::Point), QMarginsF(0, 0, 0, 0));
+        EXPECT_EQ(printer.pageLayout().fullRect(QPageLayout::Point), c.sheet);
+    }
+}
+
 // A printer that cannot take the paper, and prints only inside margins of its own: the
 // page is shrunk into the corner of what it can print, keeping its proportions.
 TEST(PrinterSetup, APrinterWithLessRoomGetsThePageShrunkIntoItsPrintableArea) {

@@ -48,20 +48,10 @@ void QtSound::play(const std::filesystem::path& file) {
 
 namespace {
 
-// Whether the printer takes paper of `size`: one of its own sizes, or a size of its
-// own choosing within its limits.
-bool takesPaper(const QPrinterInfo& device, const QPageSize& size) {
-    const QSizeF wanted = size.size(QPageSize::Point);
-    const auto same = [&](const QSizeF& other) {
-        return qAbs(other.width() - wanted.width()) < 1 && qAbs(other.height() - wanted.height()) < 1;
-    };
-    for (const QPageSize& own : device.supportedPageSizes())
-        if (same(own.size(QPageSize::Point))) return true;
-    if (!device.supportsCustomPageSizes()) return false;
-    const QSizeF least = device.minimumPhysicalPageSize().size(QPageSize::Point);
-    const QSizeF most = device.maximumPhysicalPageSize().size(QPageSize::Point);
-    return wanted.width() >= least.width() - 1 && wanted.height() >= least.height() - 1 &&
-           wanted.width() <= most.width() + 1 && wanted.height() <= most.height() + 1;
+PaperSize inPoints(const QPageSize& paper) {
+    if (!paper.isValid()) return {};
+    const QSizeF size = paper.size(QPageSize::Point);
+    return {size.width(), size.height()};
 }
 
 }  // namespace
@@ -75,16 +65,33 @@ std::unique_ptr<QPrinter> QtPrinter::makePrinter(const QPrinterInfo& device, con
         printer->setOutputFileName(pdfFile);
     }
     printer->setDocName("Zavar Cards");
-    // Full page first: margins below the printer's least are then kept as asked.
-    printer->setFullPage(true);
-    printer->setPageOrientation(QPageLayout::Portrait);
-    QPageSize paper(QSizeF(pageTwips.width() / 1440.0, pageTwips.height() / 1440.0), QPageSize::Inch,
-                    QString(), QPageSize::ExactMatch);
-    // A printer that cannot take the page's paper prints it on its own paper, shrunk.
-    if (pdfFile.isEmpty() && !device.isNull() && !takesPaper(device, paper)) paper = device.defaultPageSize();
-    printer->setPageSize(paper);
-    printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    askForPage(*printer, pdfFile.isEmpty() ? papersOf(device) : PrinterPapers::anySize(), pageTwips);
     return printer;
+}
+
+PrinterPapers QtPrinter::papersOf(const QPrinterInfo& device) {
+    PrinterPapers papers;
+    for (const QPageSize& own : device.supportedPageSizes()) papers.sizes.push_back(inPoints(own));
+    papers.customSizes = device.supportsCustomPageSizes();
+    papers.leastCustom = inPoints(device.minimumPhysicalPageSize());
+    papers.mostCustom = inPoints(device.maximumPhysicalPageSize());
+    papers.ownDefault = inPoints(device.defaultPageSize());
+    return papers;
+}
+
+void QtPrinter::askForPage(QPrinter& printer, const PrinterPapers& papers, QSize pageTwips) {
+    // Full page first: margins below the printer's least are then kept as asked.
+    printer.setFullPage(true);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    const PaperSize page{pageTwips.width() / 20.0, pageTwips.height() / 20.0};
+    const PaperSize paper = paperFor(papers, page);
+    // The printer's own paper comes as whole points, which name its standard size again.
+    printer.setPageSize(paper.width == page.width && paper.height == page.height
+                            ? QPageSize(QSizeF(pageTwips.width() / 1440.0, pageTwips.height() / 1440.0),
+                                        QPageSize::Inch, QString(), QPageSize::ExactMatch)
+                            : QPageSize(QSizeF(paper.width, paper.height), QPageSize::Point, QString(),
+                                        QPageSize::ExactMatch));
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 
 QRectF QtPrinter::printableTwips(const QPrinter& printer) {

@@ -7,6 +7,7 @@
 #include <QTransform>
 #include <memory>
 
+#include "platform/PaperChoice.h"
 #include "platform/widgets/Services.h"
 
 namespace vuvudi {
@@ -45,10 +46,14 @@ public:
     bool finish();
 
     // The printer `device` (or, when `pdfFile` is given, that PDF file) at its own
-    // resolution, asked for a page of `pageTwips`: that paper, upright, the whole sheet
-    // in the page's own coordinates, no margins.
+    // resolution, asked for a page of `pageTwips` (see askForPage).
     static std::unique_ptr<QPrinter> makePrinter(const QPrinterInfo& device, const QString& pdfFile,
                                                  QSize pageTwips);
+    // The papers the printer `device` says it takes.
+    static PrinterPapers papersOf(const QPrinterInfo& device);
+    // Asks `printer`, which takes `papers`, for a page of `pageTwips`: upright, the whole
+    // sheet in the page's own coordinates, no margins, on the paper paperFor() chooses.
+    static void askForPage(QPrinter& printer, const PrinterPapers& papers, QSize pageTwips);
     // The part of the sheet the printer can print, in twips from the sheet's corner.
     static QRectF printableTwips(const QPrinter& printer);
     // From the page's twips to the printer's dots: the page at its own size, or scaled

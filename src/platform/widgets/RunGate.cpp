@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
@@ -109,23 +110,42 @@ bool RunGate::asksToQuit(QObject* watched, QEvent* event) const {
            widget->rect().contains(release->position().toPoint());
 }
 
+bool RunGate::endsAHeldPress(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::MouseButtonRelease)
+        return false;
+    // The window system's window hands each mouse event on to a widget: it is seen there.
+    if (!qobject_cast<QWidget*>(watched)) return false;
+    const int button = static_cast<QMouseEvent*>(event)->button();
+    if (!(heldButtons_ & button)) return false;
+    if (type != QEvent::MouseButtonRelease && underWay()) return false;
+    heldButtons_ &= ~button;
+    if (heldButtons_ == 0 && !underWay()) watch(false);
+    return true;
+}
+
 bool RunGate::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (!isCommandEvent(type) || !inAForm(watched)) return false;
-    if (!underWay()) {
-        // Only the releases of buttons pressed during the run are left to drop.
-        if (type != QEvent::MouseButtonRelease) return false;
-        const int button = static_cast<QMouseEvent*>(event)->button();
-        if (!(heldButtons_ & button)) return false;
-        heldButtons_ &= ~button;
-        if (heldButtons_ == 0) watch(false);
+    // After a run, the release of a button pressed on a window during it is dropped too.
+    if (heldButtons_ != 0 && endsAHeldPress(watched, event) && !underWay() &&
+        type == QEvent::MouseButtonRelease && inAForm(watched)) {
         event->accept();
         return true;
     }
+    if (!underWay() || !isCommandEvent(type) || !inAForm(watched)) return false;
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
         heldButtons_ |= static_cast<QMouseEvent*>(event)->button();
-    if (type == QEvent::MouseButtonRelease) heldButtons_ &= ~static_cast<QMouseEvent*>(event)->button();
     if (asksToQuit(watched, event)) quitRequested_ = true;
+    if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
+        // Refused, not taken: the program a "move" drag comes from deletes what it gave
+        // once the drop is taken. Refused, the drag goes on to the control's parents,
+        // and is refused there too.
+        auto* drop = static_cast<QDropEvent*>(event);
+        drop->setDropAction(Qt::IgnoreAction);
+        drop->ignore();
+        return true;
+    }
     // A close box must see its request refused, or the window would still be hidden; any
     // other event is taken here, so it does not go on to the control's parents.
     event->setAccepted(type != QEvent::Close);

@@ -48,12 +48,17 @@ private:
     void begin();
     void end();
     bool asksToQuit(QObject* watched, QEvent* event) const;
+    // Whether `event` ends the press of a button held since the run: its release,
+    // wherever it goes, or, after the run, a new press of it (the release went where the
+    // gate does not see it: to a message box opened meanwhile, or nowhere). The button is
+    // then no longer held.
+    bool endsAHeldPress(QObject* watched, QEvent* event);
     void watch(bool on);
 
     int runs_ = 0;
     bool watching_ = false;
-    // Mouse buttons pressed during a run: their release after it is dropped too, so a
-    // click begun during a run never acts afterwards.
+    // Mouse buttons pressed on a window during a run: their release on a window after it
+    // is dropped too, so a click begun during a run never acts afterwards.
     int heldButtons_ = 0;
     bool quitRequested_ = false;
     QPointer<QWidget> quitWindow_;
