@@ -65,7 +65,10 @@ std::unique_ptr<QPrinter> QtPrinter::makePrinter(const QPrinterInfo& device, con
         printer->setOutputFileName(pdfFile);
     }
     printer->setDocName("Zavar Cards");
-    askForPage(*printer, pdfFile.isEmpty() ? papersOf(device) : PrinterPapers::anySize(), pageTwips);
+    if (pdfFile.isEmpty())
+        askForPage(*printer, papersOf(device), pageTwips, device.defaultPageSize());
+    else
+        askForPage(*printer, PrinterPapers::anySize(), pageTwips);
     return printer;
 }
 
@@ -79,18 +82,21 @@ PrinterPapers QtPrinter::papersOf(const QPrinterInfo& device) {
     return papers;
 }
 
-void QtPrinter::askForPage(QPrinter& printer, const PrinterPapers& papers, QSize pageTwips) {
+void QtPrinter::askForPage(QPrinter& printer, const PrinterPapers& papers, QSize pageTwips,
+                           const QPageSize& ownPaper) {
     // Full page first: margins below the printer's least are then kept as asked.
     printer.setFullPage(true);
     printer.setPageOrientation(QPageLayout::Portrait);
     const PaperSize page{pageTwips.width() / 20.0, pageTwips.height() / 20.0};
     const PaperSize paper = paperFor(papers, page);
-    // The printer's own paper comes as whole points, which name its standard size again.
-    printer.setPageSize(paper.width == page.width && paper.height == page.height
-                            ? QPageSize(QSizeF(pageTwips.width() / 1440.0, pageTwips.height() / 1440.0),
-                                        QPageSize::Inch, QString(), QPageSize::ExactMatch)
-                            : QPageSize(QSizeF(paper.width, paper.height), QPageSize::Point, QString(),
-                                        QPageSize::ExactMatch));
+    if (paper.width == page.width && paper.height == page.height)
+        printer.setPageSize(QPageSize(QSizeF(pageTwips.width() / 1440.0, pageTwips.height() / 1440.0),
+                                      QPageSize::Inch, QString(), QPageSize::ExactMatch));
+    else if (ownPaper.isValid())
+        printer.setPageSize(ownPaper);  // as the printer names it, so its driver knows it
+    else  // whole points, which name a standard size again
+        printer.setPageSize(
+            QPageSize(QSizeF(paper.width, paper.height), QPageSize::Point, QString(), QPageSize::ExactMatch));
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 

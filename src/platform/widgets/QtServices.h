@@ -52,8 +52,10 @@ public:
     // The papers the printer `device` says it takes.
     static PrinterPapers papersOf(const QPrinterInfo& device);
     // Asks `printer`, which takes `papers`, for a page of `pageTwips`: upright, the whole
-    // sheet in the page's own coordinates, no margins, on the paper paperFor() chooses.
-    static void askForPage(QPrinter& printer, const PrinterPapers& papers, QSize pageTwips);
+    // sheet in the page's own coordinates, no margins, on the paper paperFor() chooses;
+    // the printer's own paper is `ownPaper` when it is given.
+    static void askForPage(QPrinter& printer, const PrinterPapers& papers, QSize pageTwips,
+                           const QPageSize& ownPaper = QPageSize());
     // The part of the sheet the printer can print, in twips from the sheet's corner.
     static QRectF printableTwips(const QPrinter& printer);
     // From the page's twips to the printer's dots: the page at its own size, or scaled

@@ -127,9 +127,9 @@ bool RunGate::endsAHeldPress(QObject* watched, QEvent* event) {
 
 bool RunGate::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    const bool endedAHeldPress = heldButtons_ != 0 && endsAHeldPress(watched, event);
     // After a run, the release of a button pressed on a window during it is dropped too.
-    if (heldButtons_ != 0 && endsAHeldPress(watched, event) && !underWay() &&
-        type == QEvent::MouseButtonRelease && inAForm(watched)) {
+    if (endedAHeldPress && !underWay() && type == QEvent::MouseButtonRelease && inAForm(watched)) {
         event->accept();
         return true;
     }
