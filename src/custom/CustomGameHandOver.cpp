@@ -49,12 +49,10 @@ QString CustomGame::handedOverName() const {
     if (name.isEmpty() || savedPatterns.find(name.toStdString()) < 0) return unsaved;
     const auto saved = CustomPatternFile::read(services_.folder, name.toStdString());
     if (saved.status != CustomPatternFile::Status::Read) return unsaved;
-    const ColumnSet grey = grid.greyLetters();
-    const CellSet red = grid.patternCells();
-    CellSet savedRed;
-    for (int i : saved.pattern.redCells().cells())
-        if (!saved.pattern.greyLetters().contains(cellColumn(i))) savedRed.insert(i);
-    return savedRed == red && saved.pattern.greyLetters() == grey ? name : unsaved;
+    // A file's red cell never stands in an all-grey column: its red cells are its pattern.
+    return saved.pattern.redCells() == grid.patternCells() && saved.pattern.greyLetters() == grid.greyLetters()
+               ? name
+               : unsaved;
 }
 
 // Puts the grid into play: the board's and the chooser's previews, the custom key,

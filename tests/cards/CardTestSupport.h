@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace vuvudi::test {
@@ -25,6 +27,16 @@ inline std::vector<double> numbersAfterDraw(const std::vector<double>& numberVal
     std::vector<double> values = spreadValues(kValuesPerDraw);
     values.insert(values.end(), numberValues.begin(), numberValues.end());
     return values;
+}
+
+// The card files of the generated-cards folder of `programFolder`: every file there but
+// the register.
+inline int storedCardFiles(const std::filesystem::path& programFolder) {
+    int n = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(programFolder / "GeneratedCards", ec))
+        n += entry.is_regular_file() && entry.path().filename() != "CardNumbersAlreadyGenerated.txt";
+    return n;
 }
 
 }  // namespace vuvudi::test

@@ -24,13 +24,7 @@ struct CardGeneratorWindow : ::testing::Test {
     test::TestServices t;
     CardGeneratorWindow() { t.random.script(test::spreadValues(4099)); }
     PrintPatternV5& open() { return t.forms().get<PrintPatternV5>(); }
-    int cardFiles() {
-        int n = 0;
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(t.files().path() / "GeneratedCards", ec))
-            n += entry.is_regular_file() && entry.path().filename() != "CardNumbersAlreadyGenerated.txt";
-        return n;
-    }
+    int cardFiles() { return test::storedCardFiles(t.files().path()); }
     // The 25 lines a card file of preview card k must hold, read off the preview.
     static std::string previewText(const PrintPatternV5& w, int k) {
         std::string text;
@@ -260,10 +254,7 @@ TEST(CardGeneratorRegister, ARegisterWithoutRoomForAPageRefusesItWithItsTrueCoun
                       .arg(held)
                       .arg(cap - held));
         EXPECT_EQ(w.CardFr[0]->caption(), "Card 1 - Not stored");
-        int cardFiles = 0;
-        for (const auto& entry : fs::directory_iterator(t.files().path() / "GeneratedCards"))
-            cardFiles += entry.path().filename() != "CardNumbersAlreadyGenerated.txt";
-        EXPECT_EQ(cardFiles, 0);
+        EXPECT_EQ(test::storedCardFiles(t.files().path()), 0);
         EXPECT_EQ(t.files().read(kRegister), numbers);
     }
 }

@@ -29,14 +29,6 @@ test::TestServices& dealing(test::TestServices& t) {
     return t;
 }
 
-int cardFiles(test::TestServices& t) {
-    int n = 0;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(t.files().path() / "GeneratedCards", ec))
-        n += entry.is_regular_file() && entry.path().filename() != "CardNumbersAlreadyGenerated.txt";
-    return n;
-}
-
 // A window over the card generator, which opens with its first page of six cards
 // stored; `Window` is reached from it by `open`.
 template <class Window>
@@ -47,7 +39,7 @@ struct OverGenerator {
     PrintPatternV5& generator;
     std::array<QString, 6> firstPage;
     Window& window() { return t.forms().get<Window>(); }
-    int cards() { return cardFiles(t); }
+    int cards() { return test::storedCardFiles(t.files().path()); }
 };
 
 using Generator = OverGenerator<PrintPatternV5>;

@@ -81,20 +81,25 @@ TEST_F(AutoCaller, CallsOnTheTenthTickCountingDownAndGoesOnWhereItStopped) {
 }
 
 // Every speed from 2 to 20 seconds is shown in both layouts, and the running caller
-// calls at it.
+// calls on every Nth tick at it.
 TEST_F(AutoCaller, ShowsEverySpeedInBothLayouts) {
     b.TurnAutoVuvudiONButton_Click();
+    int calls = 0;
     for (int n = 2; n <= 20; ++n) {
         SCOPED_TRACE(n);
         setInterval(n);
         EXPECT_TRUE(running());
+        EXPECT_EQ(b.autoCaller.CountdownTimelbl, std::to_string(n));
         EXPECT_EQ(b.countdownnumber->picturePath(), countdownShown(n));
         for (int k = 0; k < 19; ++k) EXPECT_EQ(Form::shown(b.AutoCallCountInterval[k]), k == n - 2);
         EXPECT_EQ(b.AutoCallHorizontalSpeed->picturePath(),
                   test::shows(t, "\\ResourceFiles\\AutoCallHorizontalSpeeds\\" + std::to_string(n) + ".bmp"));
-        const int calls = b.draw.callCount();
-        ticks(n);
-        EXPECT_EQ(b.draw.callCount(), calls + 1);
+        for (int round = 0; round < 2; ++round) {
+            ticks(n - 1);
+            EXPECT_EQ(b.draw.callCount(), calls);
+            ticks(1);
+            EXPECT_EQ(b.draw.callCount(), ++calls);
+        }
     }
 }
 
