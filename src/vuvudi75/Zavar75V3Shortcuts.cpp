@@ -41,23 +41,11 @@ void Zavar75V3::showKeyTile(Image* image, const std::string& key) {
 
 void Zavar75V3::loadShortcut(int command) {
     shortcuts.load(services_.folder, command);
-    const std::string& key = shortcuts.ShortCutTXT[command];
-    if (key.empty()) return;
-    showKeyIcon(keyIconImage(command), key);
-    if (command != ShortcutKeys::CallANumber) return;
-    showKeyTile(BigShortCutSymbolIMG, key);
-    showKeyIcon(BigShortCutSymbol, key);
+    showKeyPictures(command);
 }
 
 void Zavar75V3::LoadKeyboardShortCutIMGS() {
-    for (int command = 0; command < ShortcutKeys::kCommands; ++command) {
-        const std::string& key = shortcuts.ShortCutTXT[command];
-        if (key.empty()) continue;
-        showKeyIcon(keyIconImage(command), key);
-        if (command != ShortcutKeys::CallANumber) continue;
-        showKeyIcon(BigShortCutSymbol, key);
-        showKeyTile(BigShortCutSymbolIMG, key);
-    }
+    for (const int command : BoardCommands::k75) showKeyPictures(command);
 }
 
 // ---- Loaders and savers -------------------------------------------------------------------
