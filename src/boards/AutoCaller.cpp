@@ -4,8 +4,8 @@
 
 namespace vuvudi {
 
-AutoCaller::AutoCaller(int firstInterval, Stop stop)
-    : AutoTimerInterval(std::to_string(firstInterval)), CountdownTimelbl(AutoTimerInterval), stop_(stop) {}
+AutoCaller::AutoCaller(int firstInterval)
+    : AutoTimerInterval(std::to_string(firstInterval)), CountdownTimelbl(AutoTimerInterval) {}
 
 int AutoCaller::interval() const {
     return ValInt(AutoTimerInterval);
@@ -30,7 +30,7 @@ std::string AutoCaller::intervalText(int seconds) {
 }
 
 bool AutoCaller::mayStart(bool gameCanDraw) const {
-    return gameCanDraw || stop_ == Stop::AtTheNextTick;
+    return gameCanDraw;
 }
 
 AutoCaller::Tick AutoCaller::tick(bool gameCanDraw) {
@@ -42,7 +42,7 @@ AutoCaller::Tick AutoCaller::tick(bool gameCanDraw) {
 
 bool AutoCaller::callMade(bool gameCanDraw) {
     restartCountdown();
-    return gameCanDraw || stop_ == Stop::AtTheNextTick;
+    return gameCanDraw;
 }
 
 }  // namespace vuvudi

@@ -10,22 +10,18 @@ namespace vuvudi {
 // shows the countdown and makes the call.
 //
 // The boards differ in their first interval and in how the caller ends with the game:
-// the 75-number board stops it with the call that leaves nothing to draw and never
-// starts it for such a game, while the 90-number board lets it start and switches it
-// off at the first tick after its 90th call.
+// the 75-number board asks mayStart and callMade, so it never starts the caller for a
+// game that can draw no more and stops it with the call that leaves nothing; the
+// 90-number board asks neither, so its caller starts whatever is left and is switched
+// off by the first tick after its 90th call.
 class AutoCaller {
 public:
     static constexpr int kFastest = 2;
     static constexpr int kSlowest = 20;
     static constexpr int kMarks = kSlowest - kFastest + 1;  // speed bar marks, mark i for 20 - i seconds
 
-    enum class Stop {
-        WithTheLastCall,  // refuses to start, and stops after the call, once nothing is left
-        AtTheNextTick,    // starts whatever is left; the next tick of an ended game stops it
-    };
-
     // The countdown starts at the full interval.
-    AutoCaller(int firstInterval, Stop stop);
+    explicit AutoCaller(int firstInterval);
 
     std::string AutoTimerInterval;
     std::string CountdownTimelbl;
@@ -62,9 +58,6 @@ public:
     // After the tick's call: the countdown starts again; false when the caller stops
     // with that call.
     bool callMade(bool gameCanDraw);
-
-private:
-    Stop stop_;
 };
 
 }  // namespace vuvudi

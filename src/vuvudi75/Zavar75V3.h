@@ -38,7 +38,7 @@ public:
     ShortcutKeys shortcuts;  // ShortCutTXT1 .. ShortCutTXT8
     // AutoTimerInterval, CountdownTimelbl; the caller stops with the call that leaves
     // nothing to draw
-    AutoCaller autoCaller{10, AutoCaller::Stop::WithTheLastCall};
+    AutoCaller autoCaller{10};
 
     QString NumbersUncalledTXT;                               // BoardViewMode: "Uncalled" or "Called"
     QString LanguageTXT = QStringLiteral("EN");               // LanguageCode: "EN", "FR" or "SP"

@@ -37,7 +37,7 @@ public:
     DrawState90 draw;         // List1, List2, numcount, CurrentNumberLBL, PREVNUMBERLBL
     // AutoTimerInterval, CountdownTimelbl; the caller runs on after the 90th call
     // until its next tick
-    AutoCaller autoCaller{9, AutoCaller::Stop::AtTheNextTick};
+    AutoCaller autoCaller{9};
     ShortcutKeys shortcuts{BoardCommands::k90};  // ShortCutTXT1 .. ShortCutTXT8
     Timer* AutoCall;
     Resizer* Resizer1;

@@ -6,23 +6,18 @@ namespace vuvudi {
 namespace {
 
 using Action = AutoCaller::Action;
-using Stop = AutoCaller::Stop;
 
 TEST(AutoCallerRule, StartsStoppedAtTheBoardsIntervalWithAFullCountdown) {
-    const struct {
-        int first;
-        Stop stop;
-    } boards[] = {{10, Stop::WithTheLastCall}, {9, Stop::AtTheNextTick}};
-    for (const auto& b : boards) {
-        const AutoCaller a(b.first, b.stop);
-        EXPECT_EQ(a.interval(), b.first);
-        EXPECT_EQ(a.AutoTimerInterval, std::to_string(b.first));
-        EXPECT_EQ(a.CountdownTimelbl, std::to_string(b.first));
+    for (const int first : {10, 9}) {
+        const AutoCaller a(first);
+        EXPECT_EQ(a.interval(), first);
+        EXPECT_EQ(a.AutoTimerInterval, std::to_string(first));
+        EXPECT_EQ(a.CountdownTimelbl, std::to_string(first));
     }
 }
 
 TEST(AutoCallerRule, SpeedStaysWithinTwoAndTwentySecondsOneSecondAtATime) {
-    AutoCaller a(10, Stop::WithTheLastCall);
+    AutoCaller a(10);
     for (int i = 0; i < 8; ++i) EXPECT_TRUE(a.faster());
     EXPECT_EQ(a.AutoTimerInterval, "2");
     EXPECT_FALSE(a.faster());
@@ -54,59 +49,51 @@ TEST(AutoCallerRule, MarksPicturesAndSentencePerInterval) {
     }
 }
 
-// At every speed, and on both boards, the countdown runs N-1 .. 1, the call comes on
-// the Nth tick with 0 shown, and the countdown starts again at N.
+// At every speed the countdown runs N-1 .. 1, the call comes on the Nth tick with 0
+// shown, and the countdown starts again at N.
 TEST(AutoCallerRule, CallsOnEveryNthTickAtEverySpeed) {
-    for (Stop stop : {Stop::WithTheLastCall, Stop::AtTheNextTick}) {
-        AutoCaller a(2, stop);
-        for (int n = 2; n <= 20; ++n) {
-            SCOPED_TRACE(n);
-            a.AutoTimerInterval = std::to_string(n);
-            a.restartCountdown();
-            for (int round = 0; round < 2; ++round) {
-                for (int left = n - 1; left >= 1; --left) {
-                    const AutoCaller::Tick t = a.tick(true);
-                    EXPECT_EQ(t.action, Action::Countdown);
-                    EXPECT_EQ(t.left, left);
-                }
-                const AutoCaller::Tick call = a.tick(true);
-                EXPECT_EQ(call.action, Action::Call);
-                EXPECT_EQ(call.left, 0);
-                EXPECT_TRUE(a.callMade(true));
-                EXPECT_EQ(a.CountdownTimelbl, std::to_string(n));
+    AutoCaller a(2);
+    for (int n = 2; n <= 20; ++n) {
+        SCOPED_TRACE(n);
+        a.AutoTimerInterval = std::to_string(n);
+        a.restartCountdown();
+        for (int round = 0; round < 2; ++round) {
+            for (int left = n - 1; left >= 1; --left) {
+                const AutoCaller::Tick t = a.tick(true);
+                EXPECT_EQ(t.action, Action::Countdown);
+                EXPECT_EQ(t.left, left);
             }
+            const AutoCaller::Tick call = a.tick(true);
+            EXPECT_EQ(call.action, Action::Call);
+            EXPECT_EQ(call.left, 0);
+            EXPECT_TRUE(a.callMade(true));
+            EXPECT_EQ(a.CountdownTimelbl, std::to_string(n));
         }
     }
 }
 
-// How each board's caller ends with the game: the 75-number board refuses to start
-// and stops with the call that leaves nothing; the 90-number board starts and goes
-// on after the last call, and its next tick switches it off.
-TEST(AutoCallerRule, EndsWithTheGameAsItsBoardDoes) {
-    const struct {
-        Stop stop;
-        bool startsWhenNothingIsLeft, goesOnAfterTheLastCall;
-    } boards[] = {{Stop::WithTheLastCall, false, false}, {Stop::AtTheNextTick, true, true}};
-    for (const auto& b : boards) {
-        AutoCaller a(3, b.stop);
-        EXPECT_TRUE(a.mayStart(true));
-        EXPECT_EQ(a.mayStart(false), b.startsWhenNothingIsLeft);
-        a.tick(true);
-        a.tick(true);
-        EXPECT_EQ(a.tick(true).action, Action::Call);
-        EXPECT_EQ(a.callMade(false), b.goesOnAfterTheLastCall);
-        EXPECT_EQ(a.CountdownTimelbl, "3");  // restarted either way
-        // a tick of an ended game switches off and keeps the countdown
-        const AutoCaller::Tick off = a.tick(false);
-        EXPECT_EQ(off.action, Action::SwitchOff);
-        EXPECT_EQ(a.CountdownTimelbl, "3");
-    }
+// How the caller ends with the game: it refuses to start and stops with the call that
+// leaves nothing, as the 75-number board asks it; a tick of an ended game, which is
+// how the 90-number board's caller ends, switches it off.
+TEST(AutoCallerRule, EndsWithTheGame) {
+    AutoCaller a(3);
+    EXPECT_TRUE(a.mayStart(true));
+    EXPECT_FALSE(a.mayStart(false));
+    a.tick(true);
+    a.tick(true);
+    EXPECT_EQ(a.tick(true).action, Action::Call);
+    EXPECT_FALSE(a.callMade(false));
+    EXPECT_EQ(a.CountdownTimelbl, "3");  // restarted all the same
+    // a tick of an ended game switches off and keeps the countdown
+    const AutoCaller::Tick off = a.tick(false);
+    EXPECT_EQ(off.action, Action::SwitchOff);
+    EXPECT_EQ(a.CountdownTimelbl, "3");
 }
 
 // A countdown outside 1..20 is never made by the program; a tick from 0 must still
 // not call, or a stray value would call twice in a row.
 TEST(AutoCallerRule, ACountdownAtZeroTicksBelowZeroWithoutACall) {
-    AutoCaller a(9, Stop::AtTheNextTick);
+    AutoCaller a(9);
     a.CountdownTimelbl = "0";
     const AutoCaller::Tick t = a.tick(true);
     EXPECT_EQ(t.action, Action::Countdown);
