@@ -62,15 +62,17 @@ PrintPatternV5::PrintPatternV5(Services& services)
     GameList->setWordWrap(true);
     GameList->setResizeMode(QListView::Adjust);
 
-    for (int i = 0; i < 20; ++i) {
-        PatternLabel[i] = new Image(this);
-        placeTwips(PatternLabel[i], 200, 120, 2865, 780);
-        const std::string_view words = PatternCatalogue::byBanner(i)->bannerWords;
-        PatternLabel[i]->setArtwork(
-            QPixmap::fromImage(artwork::gameTitleBanner(QString::fromUtf8(words.data(), words.size()),
-                                                        PatternLabel[i]->size())),
-            "GameTitle" + QString::number(i));
-        PatternLabel[i]->hide();
+    for (Image*& title : PatternLabel) {
+        title = new Image(this);
+        placeTwips(title, 200, 120, 2865, 780);
+        title->hide();
+    }
+    for (const BuiltInPattern& row : PatternCatalogue::all()) {
+        Image* title = PatternLabel[row.banner];
+        const std::string_view words = row.bannerWords;
+        title->setArtwork(QPixmap::fromImage(artwork::gameTitleBanner(
+                              QString::fromUtf8(words.data(), words.size()), title->size())),
+                          "GameTitle" + QString::number(row.banner));
     }
     CustomLBLBack = new Image(this);
     placeTwips(CustomLBLBack, 200, 120, 2865, 780);

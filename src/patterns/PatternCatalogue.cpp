@@ -176,12 +176,6 @@ const BuiltInPattern* PatternCatalogue::byKey(std::string_view gameKey) {
     return find(&BuiltInPattern::gameKey, gameKey);
 }
 
-const BuiltInPattern* PatternCatalogue::byBanner(int banner) {
-    for (const BuiltInPattern& row : kRows)
-        if (row.banner == banner) return &row;
-    return nullptr;
-}
-
 const BuiltInPattern* PatternCatalogue::byBoardCaption(std::string_view boardCaption) {
     if (!boardCaption.starts_with(captions::kBoardPrefix)) return nullptr;
     return find(&BuiltInPattern::patternTitle, boardCaption.substr(captions::kBoardPrefix.size()));

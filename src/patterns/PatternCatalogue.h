@@ -71,8 +71,6 @@ public:
 
     static const BuiltInPattern* byName(std::string_view gameName);
     static const BuiltInPattern* byKey(std::string_view gameKey);
-    // The row whose banner is PatternLabel(banner), 0..19.
-    static const BuiltInPattern* byBanner(int banner);
     // The row whose full board caption equals `boardCaption`.
     static const BuiltInPattern* byBoardCaption(std::string_view boardCaption);
 
