@@ -12,7 +12,6 @@ public:
     static const BoardCommands k75;
     static const BoardCommands k90;
 
-    std::span<const int> inOrder() const { return commands_; }
     auto begin() const { return commands_.begin(); }
     auto end() const { return commands_.end(); }
     bool answers(int command) const;

@@ -118,7 +118,7 @@ struct TwoBoards {
     }
     static void expectKeysWork(const ShortcutKeys& keys, const char* board) {
         std::string letters;
-        for (const int n : keys.board().inOrder()) {
+        for (const int n : keys.board()) {
             letters += keys.ShortCutTXT[n];
             EXPECT_EQ(keys.commandForKey(keys.ShortCutTXT[n][0]), n) << board << " command " << n;
         }

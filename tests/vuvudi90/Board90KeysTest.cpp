@@ -89,8 +89,8 @@ TEST(Board90KeyFiles, ExitWritesTheSixKeysTheOtherBoardReads) {
     const std::string showOptions = t.files().read(keyFile("ShowOptions"));
     Zavar90& b = t.forms().get<Zavar90>();
     const char* letters[] = {"K", "L", "P", "T", "U", "W"};
-    for (std::size_t i = 0; i < BoardCommands::k90.inOrder().size(); ++i)
-        b.shortcuts.ShortCutTXT[BoardCommands::k90.inOrder()[i]] = letters[i];
+    std::size_t next = 0;
+    for (const int n : BoardCommands::k90) b.shortcuts.ShortCutTXT[n] = letters[next++];
     b.shortcuts.ShortCutTXT[ShortcutKeys::CheckWinningCard] = "Z";
     b.ExitButton_Click();
     test::processEvents();
