@@ -36,6 +36,10 @@ int ShortcutKeys::letterOf(const std::string& key) {
     return key[0] - 'A';
 }
 
+std::string ShortcutKeys::keyOf(int letter) {
+    return std::string(1, static_cast<char>('A' + letter));
+}
+
 std::optional<std::filesystem::path> ShortcutKeys::keyIcon(const ProgramFolder& folder,
                                                            const std::string& key) {
     if (letterOf(key) < 0) return std::nullopt;
@@ -76,14 +80,6 @@ void ShortcutKeys::assign(int command, std::string key) {
 bool ShortcutKeys::changedSinceFile(int command) const {
     return assigned_[command] || ShortCutTXT[command] != fileKey_[command];
 }
-
-namespace {
-
-std::string keyOf(int letter) {
-    return std::string(1, static_cast<char>('A' + letter));
-}
-
-}  // namespace
 
 bool ShortcutKeys::settleWithFiles(const ProgramFolder& folder) {
     std::array<std::string, kCommands> onFile;

@@ -53,6 +53,8 @@ struct ShortcutKeys {
     static std::string keyFromFile(std::string_view content, std::string inForce);
     // The letter a key stands for (0..25) when it is exactly one capital, else -1.
     static int letterOf(const std::string& key);
+    // The key of a letter 0..25, as letterOf reads it back.
+    static std::string keyOf(int letter);
 
     // The small and the large picture of a key; nullopt for a text that is not a key.
     static std::optional<std::filesystem::path> keyIcon(const ProgramFolder& folder, const std::string& key);

@@ -70,7 +70,7 @@ void LetterPickerWindow::Key_Click(int letter) {
     ShortCutLetterIMG->copyPicture(*Key[letter]);
     if (const int command = chosenCommand(); command >= 0) {
         ShortcutBoard& keyed = board();
-        keyed.keys().assign(command, std::string(1, static_cast<char>('A' + letter)));
+        keyed.keys().assign(command, ShortcutKeys::keyOf(letter));
         keyed.showKeyPictures(command);
     }
     ResetShowAllLetters();
