@@ -131,7 +131,9 @@ TEST(PrintSheetsPdf, ThePageIsTheSheetAtItsSizeOnScreenWithEveryTicket) {
     auto services = std::make_unique<Services>(installed.folder(), random, sound, printer, messages, shell);
     PrintPattern90& p = services->forms().get<PrintPattern90>();
     p.Show();
-    if (qEnvironmentVariable("QT_SCALE_FACTOR") == "2") ASSERT_EQ(p.devicePixelRatioF(), 2.0);
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == "2") {
+        ASSERT_EQ(p.devicePixelRatioF(), 2.0);
+    }
     p.PickACard();
     const QSizeF sheet = p.Zavar90Card[shownOf(p.Zavar90Card)[0]]->size();
     p.PrintOutCardButton_Click();
