@@ -91,19 +91,24 @@ test::ClickTable<Board90> board90Rows() {
     };
 }
 
-TEST(Board90Clicks, AtItsOwnSize) {
-    test::clickEveryControl(board90Rows());
-}
-
-// The layout follows the window's size: the controls are where they are drawn.
-TEST(Board90Clicks, Enlarged) {
-    test::clickEveryControl<Board90>(
-        board90Rows(), [](Board90& s) { s.w.resize(s.w.width() * 3 / 2, s.w.height() * 3 / 2); });
-}
-
-TEST(Board90Clicks, Reduced) {
-    test::clickEveryControl<Board90>(
-        board90Rows(), [](Board90& s) { s.w.resize(s.w.width() * 3 / 4, s.w.height() * 3 / 4); });
+// The layout follows the window's size: the controls are where they are drawn, at
+// the board's own size, enlarged and reduced.
+TEST(Board90Clicks, AtItsOwnSizeEnlargedAndReduced) {
+    const struct {
+        const char* name;
+        int times, by;  // the window's width and height are multiplied by times / by
+    } sizes[] = {
+        {"at its own size", 1, 1},
+        {"enlarged", 3, 2},
+        {"reduced", 3, 4},
+    };
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.name);
+        test::clickEveryControl<Board90>(board90Rows(), [&size](Board90& s) {
+            if (size.times != size.by)
+                s.w.resize(s.w.width() * size.times / size.by, s.w.height() * size.times / size.by);
+        });
+    }
 }
 
 TEST(ChooseGame90Clicks, EveryControlDoesItsCommand) {
