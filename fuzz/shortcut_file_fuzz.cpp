@@ -10,20 +10,17 @@
 #include "FuzzFolder.h"
 #include "boards/ShortcutKeys.h"
 #include "platform/ProgramFolder.h"
+#include "support/LogicSupport.h"
 
 using vuvudi::BoardCommands;
 using vuvudi::ProgramFolder;
 using vuvudi::ShortcutKeys;
+using vuvudi::test::keyFile;
 
 namespace {
 
 bool isUpperLetter(const std::string& key) {
     return key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z';
-}
-
-std::string keyFile(int command) {
-    return std::string("ResourceFiles/KeyboardShortCuts/") + ShortcutKeys::kFileStems[command] +
-           "Shortcut.txt";
 }
 
 // A board loaded from the files: each letter it answers held once, and none of them

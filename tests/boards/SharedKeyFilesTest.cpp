@@ -10,11 +10,7 @@ namespace vuvudi {
 namespace {
 
 using Keys = std::array<std::string, ShortcutKeys::kCommands>;
-
-std::string keyFile(int command) {
-    return std::string("ResourceFiles/KeyboardShortCuts/") + ShortcutKeys::kFileStems[command] +
-           "Shortcut.txt";
-}
+using test::keyFile;
 
 std::string lettersOf(const ShortcutKeys::Letters& letters) {
     std::string text;

@@ -1,6 +1,8 @@
 // Real clicks on the 90-number board, its pattern chooser and its card sheets.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/About.h"
 #include "app/HelpStuff.h"
 #include "clicks/ClickScenes.h"
@@ -17,28 +19,34 @@ using test::opens;
 struct Board90 : test::OverBoard90<Zavar90> {
     explicit Board90(test::TestServices& services)
         : OverBoard90(services), interval(w.autoCaller.interval()) {}
-    int interval;  // the automatic caller's seconds as the board opened
+    int interval;                           // the automatic caller's seconds as the board opened
+    std::filesystem::path spokenByTheCall;  // the sound of callOne's call
 };
 
 void callOne(Board90& s) {
     s.w.CallANumberButton_Click();
+    if (!s.t.sound.played.empty()) s.spokenByTheCall = s.t.sound.played.back();
     s.t.sound.played.clear();
+}
+
+void oneBallCalledAndSpoken(Board90& s) {
+    EXPECT_EQ(s.w.draw.List2.size(), 1u);
+    EXPECT_EQ(s.t.sound.played.size(), 1u);
+}
+
+// After callOne: no new ball, and the ball the call spoke is spoken again.
+void ballSpokenAgain(Board90& s) {
+    oneBallCalledAndSpoken(s);
+    EXPECT_FALSE(s.spokenByTheCall.empty()) << "the call spoke nothing";
+    if (s.t.sound.played.empty()) return;  // counted above
+    EXPECT_EQ(s.t.sound.played.front().string(), s.spokenByTheCall.string());
 }
 
 // Every control of the board, whatever size the caller gives the window.
 test::ClickTable<Board90> board90Rows() {
     return {
-        {"CallANumberButton", &Zavar90::CallANumberButton,
-         [](Board90& s) {
-             EXPECT_EQ(s.w.draw.List2.size(), 1u);
-             EXPECT_EQ(s.t.sound.played.size(), 1u);
-         }},
-        {"RepeatNumberButton", &Zavar90::RepeatNumberButton,
-         [](Board90& s) {
-             EXPECT_EQ(s.w.draw.List2.size(), 1u);
-             EXPECT_EQ(s.t.sound.played.size(), 1u);
-         },
-         callOne},
+        {"CallANumberButton", &Zavar90::CallANumberButton, oneBallCalledAndSpoken},
+        {"RepeatNumberButton", &Zavar90::RepeatNumberButton, ballSpokenAgain, callOne},
         {"TurnAutoVuvudiONButton", &Zavar90::TurnAutoVuvudiONButton,
          [](Board90& s) { EXPECT_TRUE(s.w.AutoCall->enabled()); }},
         {"TurnAutoVuvudiOFFButton", &Zavar90::TurnAutoVuvudiOFFButton,
@@ -83,19 +91,24 @@ test::ClickTable<Board90> board90Rows() {
     };
 }
 
-TEST(Board90Clicks, AtItsOwnSize) {
-    test::clickEveryControl(board90Rows());
-}
-
-// The layout follows the window's size: the controls are where they are drawn.
-TEST(Board90Clicks, Enlarged) {
-    test::clickEveryControl<Board90>(
-        board90Rows(), [](Board90& s) { s.w.resize(s.w.width() * 3 / 2, s.w.height() * 3 / 2); });
-}
-
-TEST(Board90Clicks, Reduced) {
-    test::clickEveryControl<Board90>(
-        board90Rows(), [](Board90& s) { s.w.resize(s.w.width() * 3 / 4, s.w.height() * 3 / 4); });
+// The layout follows the window's size: the controls are where they are drawn, at
+// the board's own size, enlarged and reduced.
+TEST(Board90Clicks, AtItsOwnSizeEnlargedAndReduced) {
+    const struct {
+        const char* name;
+        int times, by;  // the window's width and height are multiplied by times / by
+    } sizes[] = {
+        {"at its own size", 1, 1},
+        {"enlarged", 3, 2},
+        {"reduced", 3, 4},
+    };
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.name);
+        test::clickEveryControl<Board90>(board90Rows(), [&size](Board90& s) {
+            if (size.times != size.by)
+                s.w.resize(s.w.width() * size.times / size.by, s.w.height() * size.times / size.by);
+        });
+    }
 }
 
 TEST(ChooseGame90Clicks, EveryControlDoesItsCommand) {

@@ -3,7 +3,7 @@
 // list panel. Each part of the board has one table; a state joins the parts it shows.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
 
 #include "app/HelpStuff.h"
 #include "app/Welcome.h"
@@ -26,7 +26,10 @@ namespace {
 using test::closes;
 using test::opens;
 
-using Board = test::OverBoard75<Zavar75V3>;
+struct Board : test::OverBoard75<Zavar75V3> {
+    using OverBoard75::OverBoard75;
+    std::filesystem::path spokenByTheCall;  // the sound of callOne's call
+};
 using Row = test::ClickRow<Board>;
 using Table = test::ClickTable<Board>;
 
@@ -34,6 +37,7 @@ using Table = test::ClickTable<Board>;
 
 void callOne(Board& s) {
     s.w.CallANumberButton_Click();
+    if (!s.t.sound.played.empty()) s.spokenByTheCall = s.t.sound.played.back();
     s.t.sound.played.clear();
 }
 
@@ -42,9 +46,12 @@ void oneBallCalledAndSpoken(Board& s) {
     EXPECT_EQ(s.t.sound.played.size(), 1u);
 }
 
+// After callOne: no new ball, and the ball the call spoke is spoken again.
 void ballSpokenAgain(Board& s) {
-    EXPECT_EQ(s.w.draw.CalledList().size(), 1u);
-    EXPECT_EQ(s.t.sound.played.size(), 1u);
+    oneBallCalledAndSpoken(s);
+    EXPECT_FALSE(s.spokenByTheCall.empty()) << "the call spoke nothing";
+    if (s.t.sound.played.empty()) return;  // counted above
+    EXPECT_EQ(s.t.sound.played.front().string(), s.spokenByTheCall.string());
 }
 
 void startPictureShown(Board& s) {
@@ -96,8 +103,8 @@ void exitedToTheStartWindow(Board& s) {
     opens<Welcome>()(s);
 }
 
-void speedInterval(Board& s, const char* seconds) {
-    EXPECT_EQ(s.w.autoCaller.interval(), std::atoi(seconds));
+void speedInterval(Board& s, int seconds) {
+    EXPECT_EQ(s.w.autoCaller.interval(), seconds);
 }
 
 // The letter toggles of one set: the called picture takes the letter out of play, the
@@ -171,8 +178,8 @@ const Table& lowerButtons() {
 
 const Table& speedBar() {
     static const Table rows = {
-        {"SpeedUpButton", &Zavar75V3::SpeedUpButton, [](Board& s) { speedInterval(s, "9"); }},
-        {"SpeedDownButton", &Zavar75V3::SpeedDownButton, [](Board& s) { speedInterval(s, "11"); }},
+        {"SpeedUpButton", &Zavar75V3::SpeedUpButton, [](Board& s) { speedInterval(s, 9); }},
+        {"SpeedDownButton", &Zavar75V3::SpeedDownButton, [](Board& s) { speedInterval(s, 11); }},
     };
     return rows;
 }
@@ -223,9 +230,9 @@ const Table& bigSidebar() {
         {"TurnAutoVuvudiOFFButtonBIGNUMBER", &Zavar75V3::TurnAutoVuvudiOFFButtonBIGNUMBER, autoCallerOff,
          turnAutoCallerOn},
         {"SpeedUpButtonHORIZONTAL", &Zavar75V3::SpeedUpButtonHORIZONTAL,
-         [](Board& s) { speedInterval(s, "9"); }},
+         [](Board& s) { speedInterval(s, 9); }},
         {"SpeedDownButtonHORIZONTAL", &Zavar75V3::SpeedDownButtonHORIZONTAL,
-         [](Board& s) { speedInterval(s, "11"); }},
+         [](Board& s) { speedInterval(s, 11); }},
         {"ShowOptionsBarButtonBigNumber", &Zavar75V3::ShowOptionsBarButtonBigNumber,
          [](Board& s) { EXPECT_TRUE(Form::shown(s.w.BoardOptionBar)); }},
         {"NextGameGoButtonBIG", &Zavar75V3::NextGameGoButtonBIG, secondGameApplied, twoGames},

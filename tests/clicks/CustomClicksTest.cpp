@@ -1,6 +1,8 @@
 // Real clicks on the custom pattern editor and its two small windows.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "clicks/ClickScenes.h"
 #include "custom/CustomGame.h"
 #include "custom/CustomPatternStore.h"
@@ -69,7 +71,12 @@ TEST(CustomGameClicks, EveryControlDoesItsCommand) {
             [](Editor& s, int c) { s.w.removeLetter(c); }),
         {"Image8 (Reset Pattern)", &CustomGame::Image8, [](Editor& s) { EXPECT_EQ(s.redCells(), 0); },
          oneRedCell},
-        {"Image7 (Randomize!)", &CustomGame::Image7, [](Editor& s) { EXPECT_GT(s.redCells(), 0); }},
+        // The scripted random gives 0.0: Randomize! draws the bag's first preset, "1".
+        {"Image7 (Randomize!)", &CustomGame::Image7,
+         [](Editor& s) {
+             EXPECT_GT(s.redCells(), 0);
+             EXPECT_EQ(s.w.grid.redCells().cells(), (std::vector<int>{0, 6, 12, 16, 20}));
+         }},
         {"Image9 (Cancel)", &CustomGame::Image9, closes<CustomGame>()},
         {"closebutton (Done)", &CustomGame::closebutton,
          [](Editor& s) {

@@ -86,41 +86,6 @@ TEST(CrossBoardKeys, AKeyFileWithoutALetterKeepsItsDesignLetterFromTheOtherBoard
     }
 }
 
-// The 75-number editor outlives its board; the 90-number board holds a letter not yet
-// saved; the 75-number picker, loading its board from the files, offers that letter
-// and saves it for the card check. The 90-number board's exit must not write it too.
-TEST(CrossBoardKeys, ALetterPendingOnOneBoardAndSavedByTheOtherEndsOnOneCommand) {
-    test::TestServices t;
-    t.forms().get<Zavar75V3>().EditShortcutsButton_Click();
-    t.forms().find<Zavar75V3>()->ExitButton_Click();
-    test::processEvents();
-
-    Zavar90& b90 = t.forms().get<Zavar90>();
-    b90.EditShortcutsButton_Click();
-    t.forms().get<EditShortcutsForm90>().Banner_Click(ShortcutKeys::RepeatNumber);
-    t.forms().get<ChooseKey90>().Key_Click('W' - 'A');  // on the board, not yet saved
-
-    t.forms().get<EditShortcutsForm>().Banner_Click(ShortcutKeys::CheckWinningCard);
-    ChooseKey& picker75 = t.forms().get<ChooseKey>();
-    ASSERT_TRUE(picker75.offeredLetters().contains('W'));
-    picker75.Key_Click('W' - 'A');
-    picker75.GoBackButton_Click();
-    EXPECT_EQ(test::lettersOnFiles(t), "CGRAWMSV");
-
-    b90.ExitButton_Click();
-    test::processEvents();
-    EXPECT_TRUE(test::distinctLetters(test::lettersOnFiles(t))) << test::lettersOnFiles(t);
-    EXPECT_EQ(test::lettersOnFiles(t)[ShortcutKeys::CheckWinningCard], 'W');  // chosen last
-
-    // a restart of both boards reads the same
-    t.forms().find<Zavar75V3>()->ExitButton_Click();
-    test::processEvents();
-    const std::string files = test::lettersOnFiles(t);
-    EXPECT_EQ(test::boardKeys(t.forms().get<Zavar75V3>().shortcuts), files);
-    const std::string keys90 = test::boardKeys(t.forms().get<Zavar90>().shortcuts);
-    for (const int n : {0, 1, 2, 3, 6, 7}) EXPECT_EQ(keys90[n], files[n]) << n;
-}
-
 // Two commands swap letters on one board; the other board, loaded before and hidden,
 // takes both at its next save instead of writing the old letters back, answers them
 // at once, and its editor shows every tile anew.

@@ -9,11 +9,6 @@
 
 namespace vuvudi::test {
 
-inline std::string keyFile(int command) {
-    return std::string("ResourceFiles/KeyboardShortCuts/") + ShortcutKeys::kFileStems[command] +
-           "Shortcut.txt";
-}
-
 // The path of a key's icon or tile as the program folder names it.
 inline QString keyIconPath(TestServices& t, char key) {
     return QString::fromStdString(

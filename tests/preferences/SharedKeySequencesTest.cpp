@@ -18,12 +18,25 @@ namespace {
 // Both boards and their shortcut windows on one program folder, driven as the caller
 // drives them, with the key files edited by hand between steps.
 enum Board { B75, B90 };
-enum class Act { Load, Exit, Pick, Back, CloseBox, Reset, EmptyFile, RemoveFile, WriteFile };
+enum class Act {
+    Load,
+    Exit,
+    Pick,
+    PickOffered,
+    Back,
+    CloseBox,
+    Reset,
+    EmptyFile,
+    RemoveFile,
+    WriteFile,
+    FilesRead
+};
 struct Step {
     Act act;
     Board board = B75;
     int command = 0;
     char letter = 0;
+    const char* files = nullptr;
 };
 
 Step load(Board b) {
@@ -36,6 +49,10 @@ Step exitBoard(Board b) {
 // and clicks the letter when its tile is offered; a hidden tile cannot be clicked.
 Step pick(Board b, int command, char letter) {
     return {Act::Pick, b, command, letter};
+}
+// The same, and the letter must be offered.
+Step pickOffered(Board b, int command, char letter) {
+    return {Act::PickOffered, b, command, letter};
 }
 Step back(Board b) {
     return {Act::Back, b};
@@ -55,6 +72,10 @@ Step removeFile(int command) {
 Step writeFile(int command, char letter) {
     return {Act::WriteFile, B75, command, letter};
 }
+// Expects the letters the files give the eight commands at this point.
+Step filesRead(const char* files) {
+    return {Act::FilesRead, B75, 0, 0, files};
+}
 
 constexpr int kCall = ShortcutKeys::CallANumber, kRepeat = ShortcutKeys::RepeatNumber,
               kCard = ShortcutKeys::CheckWinningCard, kOptions = ShortcutKeys::ShowOptions,
@@ -73,13 +94,18 @@ struct TwoBoards {
                 if (BoardT* b = t.forms().find<BoardT>()) b->ExitButton_Click();
                 break;
             case Act::Pick:
+            case Act::PickOffered:
             case Act::Reset: {
                 if (!t.forms().find<EditorT>()) t.forms().get<BoardT>().EditShortcutsButton_Click();
                 t.forms().get<EditorT>().Banner_Click(s.command);
                 PickerT& picker = t.forms().get<PickerT>();
+                const bool offered = picker.offeredLetters().contains(QChar(s.letter));
+                if (s.act == Act::PickOffered) {
+                    EXPECT_TRUE(offered) << s.letter << " is not offered";
+                }
                 if (s.act == Act::Reset)
                     picker.ResetShortcutsButton_Click();
-                else if (picker.offeredLetters().contains(QChar(s.letter)))
+                else if (offered)
                     picker.Key_Click(s.letter - 'A');
                 break;
             }
@@ -103,6 +129,8 @@ struct TwoBoards {
             std::filesystem::remove(file);
         else if (s.act == Act::WriteFile)
             t.files().write(test::keyFile(s.command), std::string(1, s.letter) + "\r\n");
+        else if (s.act == Act::FilesRead)
+            EXPECT_EQ(test::lettersOnFiles(t), s.files);
         else if (s.board == B75)
             run<Zavar75V3, EditShortcutsForm, ChooseKey>(s);
         else
@@ -153,9 +181,12 @@ TEST(SharedKeySequences, NoLetterEverLandsOnTwoCommandsAndARestartReadsTheLastCh
           removeFile(kOptions), pick(B90, kCall, 'M'), pick(B90, kCall, 'P'), back(B90), exitBoard(B90),
           load(B75), exitBoard(B75)},
          "PKRAOMSV"},
+        // the 75-number editor outlives its board; the 90-number board holds W unsaved; the
+        // 75-number picker, loading its board from the files, offers W and saves it for
+        // the card check; the 90-number board's exit must not write it too
         {"a letter waiting on one board is saved for the card check on the other",
-         {pick(B75, kCard, 'O'), exitBoard(B75), pick(B90, kRepeat, 'W'), pick(B75, kCard, 'W'), back(B75),
-          exitBoard(B90), exitBoard(B75)},
+         {pick(B75, kCard, 'O'), exitBoard(B75), pick(B90, kRepeat, 'W'), pickOffered(B75, kCard, 'W'),
+          back(B75), filesRead("CGRAWMSV"), exitBoard(B90), filesRead("CGRAWMSV"), exitBoard(B75)},
          "CGRAWMSV"},
         // the file removed by hand gives options its design letter again
         {"a file removed between two saves of a stale board",

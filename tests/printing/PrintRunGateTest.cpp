@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
-
 #include "app/Welcome.h"
 #include "cards/CardTestSupport.h"
 #include "cards/DeleteGenCardWarning.h"
@@ -21,31 +17,11 @@ namespace {
 
 // A run renders each page with waiting events let run, so whatever waits in the event
 // queue when it starts is handled in its middle, as a click of the caller would be.
-void postPress(QWidget* control, QPoint at) {
-    QCoreApplication::postEvent(
-        control, new QMouseEvent(QEvent::MouseButtonPress, at, control->mapToGlobal(at), Qt::LeftButton,
-                                 Qt::LeftButton, Qt::NoModifier));
-}
-void postRelease(QWidget* control, QPoint at) {
-    QCoreApplication::postEvent(
-        control, new QMouseEvent(QEvent::MouseButtonRelease, at, control->mapToGlobal(at), Qt::LeftButton,
-                                 Qt::NoButton, Qt::NoModifier));
-}
-void postClick(QWidget* control, QPoint at) {
-    postPress(control, at);
-    postRelease(control, at);
-}
-void postClick(QWidget* control) {
-    postClick(control, control->rect().center());
-}
-void postKey(QWidget* window, int key) {
-    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
-    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
-}
-// The window manager's close request, as the close box sends it.
-void postCloseBox(QWidget* window) {
-    QMetaObject::invokeMethod(window, "close", Qt::QueuedConnection);
-}
+using test::postClick;
+using test::postCloseBox;
+using test::postKey;
+using test::postPress;
+using test::postRelease;
 
 struct GatedRun {
     test::TestServices t;

@@ -6,9 +6,6 @@
 #include <map>
 #include <set>
 
-#include <QCoreApplication>
-#include <QMouseEvent>
-
 #include "app/Welcome.h"
 #include "cards/CardTestSupport.h"
 #include "cards/MaxNumExceedWarn.h"
@@ -312,11 +309,7 @@ TEST(PrintRunEnds, APrintedPageNeverReachesPaperAgain) {
                 EXPECT_TRUE(shown[i].startsWith(begins[i])) << shown[i].toStdString();
         };
 
-        if (c.exitDuringRun)
-            for (const auto [type, buttons] : {std::pair(QEvent::MouseButtonPress, Qt::LeftButton),
-                                               std::pair(QEvent::MouseButtonRelease, Qt::NoButton)})
-                QCoreApplication::postEvent(welcome.Exit, new QMouseEvent(type, QPointF(5, 5), QPointF(5, 5),
-                                                                          Qt::LeftButton, buttons, Qt::NoModifier));
+        if (c.exitDuringRun) test::postClick(welcome.Exit, QPoint(5, 5));
         expectMessages(messagesOfRun([&] { o.STARTPrintingButton_Click(); }), c.messagesFirst);
         EXPECT_EQ(t.printer.pages.size(), c.printedFirst);
         EXPECT_EQ(t.forms().find<MaxNumExceedWarn>() != nullptr, c.limitWarning);

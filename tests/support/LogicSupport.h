@@ -1,10 +1,14 @@
 #pragma once
 
+// Fakes and helpers of the logic tests, also read by the window tests and the fuzz
+// targets: it must not need gtest or Qt.
+
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "boards/ShortcutKeys.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Random.h"
 
@@ -69,5 +73,11 @@ private:
 
 // The folder the build writes the installed program into.
 std::filesystem::path installedFolder();
+
+// The file that keeps a command's shortcut key, relative to the program folder.
+inline std::string keyFile(int command) {
+    return std::string("ResourceFiles/KeyboardShortCuts/") + ShortcutKeys::kFileStems[command] +
+           "Shortcut.txt";
+}
 
 }  // namespace vuvudi::test

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -47,6 +49,31 @@ void processEvents() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+}
+
+void postPress(QWidget* control, QPoint at) {
+    QCoreApplication::postEvent(
+        control, new QMouseEvent(QEvent::MouseButtonPress, at, control->mapToGlobal(at), Qt::LeftButton,
+                                 Qt::LeftButton, Qt::NoModifier));
+}
+void postRelease(QWidget* control, QPoint at) {
+    QCoreApplication::postEvent(
+        control, new QMouseEvent(QEvent::MouseButtonRelease, at, control->mapToGlobal(at), Qt::LeftButton,
+                                 Qt::NoButton, Qt::NoModifier));
+}
+void postClick(QWidget* control, QPoint at) {
+    postPress(control, at);
+    postRelease(control, at);
+}
+void postClick(QWidget* control) {
+    postClick(control, control->rect().center());
+}
+void postKey(QWidget* window, int key) {
+    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+}
+void postCloseBox(QWidget* window) {
+    QMetaObject::invokeMethod(window, "close", Qt::QueuedConnection);
 }
 
 void saveScreen(QWidget& window, const QString& name) { saveScreen(window.grab().toImage(), name); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -84,6 +85,19 @@ struct TestServices {
 
 // Runs the event loop until deferred deletions and posted events are done.
 void processEvents();
+
+// Events posted to the queue, not sent: they are handled when the event loop next runs,
+// as a caller's input is (a print run, which lets waiting events run between its
+// pages, handles them in its middle). Each press, release or click is of the left
+// button at `at` in the control's coordinates (by default its centre).
+void postPress(QWidget* control, QPoint at);
+void postRelease(QWidget* control, QPoint at);
+void postClick(QWidget* control, QPoint at);
+void postClick(QWidget* control);
+// A key pressed and released on the window.
+void postKey(QWidget* window, int key);
+// The window manager's close request, as the close box sends it.
+void postCloseBox(QWidget* window);
 
 // Saves a picture of the window as <name>.png in build/screens (or in the folder
 // VUVUDI_SCREENS names; none when it is set empty).

@@ -10,11 +10,9 @@
 namespace vuvudi {
 namespace {
 
-const std::string kKeyFolder = "ResourceFiles/KeyboardShortCuts/";
+using test::keyFile;
 
-std::string keyFile(int command) {
-    return kKeyFolder + ShortcutKeys::kFileStems[command] + "Shortcut.txt";
-}
+const std::string kKeyFolder = "ResourceFiles/KeyboardShortCuts/";
 
 QString keyIcon(test::TestServices& t, char key) {
     return test::shows(t, std::string("\\ResourceFiles\\KeyboardShortCuts\\") + key + ".bmp");
