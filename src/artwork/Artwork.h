@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 // Drawings of the pictures that belong to the windows' own design and of the
 // installed picture sets. One look throughout: deep blue and gold, white lettering
@@ -24,6 +25,18 @@ inline const QColor kAmber{0xd9, 0x7a, 0x00};
 inline const QColor kTeal{0x00, 0x7a, 0x8a};
 inline const QColor kPurple{0x6a, 0x2c, 0x9a};
 }  // namespace palette
+
+// Pixels kept free of words all round a key symbol that a window lays over a picture,
+// so the key never hides a letter and never crowds one.
+inline constexpr double kKeyMargin = 8;
+
+// The words of a picture that a key symbol lies over: a heading, the word just left of
+// the key, and the lines under the key.
+struct StartWords {
+    QString heading;
+    QString beforeKey;
+    QStringList below;
+};
 
 // The colour of a column B, I, N, G, O (0..4).
 QColor letterColour(int column);

@@ -67,6 +67,7 @@ void drawBigBall(QPainter& p, const QRectF& body, int number, bool quiet) {
 
 // Words in lines, centred in `box`, all lines at one height.
 void drawLines(QPainter& p, const QRectF& box, const QStringList& lines, const QColor& colour) {
+    if (lines.isEmpty()) return;
     const double outline = std::max(1.0, box.height() / 40);
     const double lineHeight = box.height() / lines.size();
     const double cap =
@@ -74,6 +75,14 @@ void drawLines(QPainter& p, const QRectF& box, const QStringList& lines, const Q
     for (int i = 0; i < lines.size(); ++i)
         drawLettering(p, QPointF(box.center().x(), box.top() + lineHeight * (i + 0.5)), lines[i], cap, colour,
                       kOutline, outline);
+}
+
+// Where the board lays the call key's symbol over a start picture, in its pixels.
+QRectF keyOverStartPicture(bool big) {
+    return big ? QRectF(QPointF(sizes::kKeyOverBigLeft / 15.0, sizes::kKeyOverBigTop / 15.0),
+                        sizes::kKeyTile.pixels())
+               : QRectF(QPointF(sizes::kKeyOverCurrentLeft / 15.0, sizes::kKeyOverCurrentTop / 15.0),
+                        sizes::kKeyIcon.pixels());
 }
 
 }  // namespace
@@ -89,42 +98,39 @@ QImage ballPicture(BallSet set, int number, QSize size) {
     return image;
 }
 
-QImage startBallPicture(BallSet set, QSize size) {
+QImage startBallPicture(BallSet set, QSize size, const StartWords& words) {
     QImage image = kit::blankPicture(size);
     QPainter p(&image);
     kit::drawPanel(p, QRectF(0, 0, size.width(), size.height()));
     // The key symbol that the board lays over this picture sits right of "Press".
-    const bool big = isBig(set);
-    const QSize key = big ? sizes::kKeyTile.pixels() : sizes::kKeyIcon.pixels();
-    const QRectF keyPlace(QPointF(big ? sizes::kKeyOverBigLeft / 15 : sizes::kKeyOverCurrentLeft / 15,
-                                  big ? sizes::kKeyOverBigTop / 15 : sizes::kKeyOverCurrentTop / 15),
-                          key);
+    const QRectF keyPlace = keyOverStartPicture(isBig(set));
+    const QRectF keepFree = keyPlace.adjusted(-kKeyMargin, -kKeyMargin, kKeyMargin, kKeyMargin);
     const double w = size.width(), h = size.height();
-    kit::drawHeading(p, QRectF(0, h * 0.03, w, keyPlace.top() - h * 0.03), "READY!");
-    const QRectF press(w * 0.06, keyPlace.top(), keyPlace.left() - w * 0.1, keyPlace.height());
+    kit::drawHeading(p, QRectF(0, h * 0.03, w, keepFree.top() - h * 0.03), words.heading);
+    const QRectF press(w * 0.06, keyPlace.top(), keepFree.left() - w * 0.06, keyPlace.height());
     const double outline = std::max(1.0, h / 70);
-    drawLettering(p, QPointF(press.right() - press.width() / 2, press.center().y()), "Press",
-                  fittingCapHeight({"Press"}, press.size(), outline), Qt::white, kOutline, outline);
+    drawLettering(p, QPointF(press.right() - press.width() / 2, press.center().y()), words.beforeKey,
+                  fittingCapHeight({words.beforeKey}, press.size(), outline), Qt::white, kOutline, outline);
     // A faint key outline, so the place reads as a key even before the symbol is laid on it.
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(255, 255, 255, 90), 1, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(keyPlace.adjusted(0.5, 0.5, -0.5, -0.5), key.width() * 0.15, key.width() * 0.15);
-    const QRectF rest(w * 0.05, keyPlace.bottom() + h * 0.04, w * 0.9,
-                      h * 0.95 - keyPlace.bottom() - h * 0.04);
-    drawLines(p, rest, {"to call the", "first number"}, palette::kCream);
+    p.drawRoundedRect(keyPlace.adjusted(0.5, 0.5, -0.5, -0.5), keyPlace.width() * 0.15,
+                      keyPlace.width() * 0.15);
+    const QRectF rest(w * 0.05, keepFree.bottom(), w * 0.9, h * 0.95 - keepFree.bottom());
+    drawLines(p, rest, words.below, palette::kCream);
     return image;
 }
 
-QImage newGameBallPicture(QSize size) {
+QImage newGameBallPicture(QSize size, const StartWords& words) {
     QImage image = kit::blankPicture(size);
     QPainter p(&image);
     kit::drawPanel(p, QRectF(0, 0, size.width(), size.height()));
     const double w = size.width(), h = size.height();
-    kit::drawHeading(p, QRectF(0, h * 0.04, w, h * 0.3), "NEW GAME");
+    kit::drawHeading(p, QRectF(0, h * 0.04, w, h * 0.3), words.heading);
     // Kept clear of the key symbol's place at the right.
-    const double right = sizes::kKeyOverCurrentLeft / 15.0 - 4;
-    drawLines(p, QRectF(w * 0.06, h * 0.36, right - w * 0.06, h * 0.56), {"Ready", "to call"}, Qt::white);
+    const double right = keyOverStartPicture(false).left() - kKeyMargin;
+    drawLines(p, QRectF(w * 0.06, h * 0.36, right - w * 0.06, h * 0.56), words.below, Qt::white);
     return image;
 }
 

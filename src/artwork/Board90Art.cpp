@@ -160,49 +160,64 @@ std::vector<QImage> tiles90(QSize size) {
     return tiles;
 }
 
+namespace {
+
+// The ground of every large number picture: the panel, its heading and the line under
+// it. Returns the body below the heading, where the number or the words go.
+QRectF drawNumberGround(QPainter& p, QSize size, bool previous, const QString& heading) {
+    const QRectF r = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(2, 2, -2, -2);
+    const QRectF top(r.left() + 8, r.top() + 6, r.width() - 16, r.height() * 0.2);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor colour = previous ? kGreenNumber : kBlueNumber;
+    kit::drawGradientPanel(p, r, colour.lighter(135), colour.darker(130), 14, palette::kGold, 3);
+    kit::drawFittedWords(p, top, heading, palette::kGold);
+    p.setPen(QPen(QColor(255, 255, 255, 90), 1.5));
+    p.drawLine(QPointF(r.left() + 12, top.bottom() + 4), QPointF(r.right() - 12, top.bottom() + 4));
+    return QRectF(r.left() + 8, top.bottom() + 10, r.width() - 16, r.bottom() - top.bottom() - 18);
+}
+
+}  // namespace
+
+QImage startNumber90(QSize size, QRectF keySlot, const StartWords& words) {
+    QImage image = kit::transparentPicture(size);
+    QPainter p(&image);
+    const QRectF body = drawNumberGround(p, size, false, words.heading);
+    const QRectF keepFree = keySlot.adjusted(-kKeyMargin, -kKeyMargin, kKeyMargin, kKeyMargin);
+    const QRectF press(body.left(), keySlot.isEmpty() ? body.top() : keySlot.top() - 4,
+                       (keySlot.isEmpty() ? body.right() : keepFree.left()) - body.left(),
+                       keySlot.isEmpty() ? body.height() * 0.45 : keySlot.height() + 8);
+    kit::drawFittedWords(p, press, words.beforeKey, Qt::white, Qt::AlignRight | Qt::AlignVCenter);
+    if (!keySlot.isEmpty()) {
+        p.setPen(QPen(palette::kGold, 2, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(keySlot.adjusted(-3, -3, 3, 3), 4, 4);
+    }
+    const double below = std::max(press.bottom(), keepFree.bottom());
+    const QRectF start(body.left(), below + body.height() * 0.04, body.width(),
+                       body.bottom() - below - body.height() * 0.08);
+    kit::drawFittedWords(p, start, words.below.join(' '));
+    return image;
+}
+
 std::vector<QImage> bigNumbers90(QSize size, bool previous, QRectF keySlot) {
+    std::vector<QImage> pictures;
+    if (previous) {
+        QImage image = kit::transparentPicture(size);
+        QPainter p(&image);
+        const QRectF body = drawNumberGround(p, size, true, "Past Number");
+        kit::drawFittedWords(p,
+                             body.adjusted(body.width() * 0.08, body.height() * 0.15, -body.width() * 0.08,
+                                           -body.height() * 0.15),
+                             "None Yet");
+        pictures.push_back(std::move(image));
+    } else {
+        pictures.push_back(startNumber90(size, keySlot));
+    }
     QImage ground = kit::transparentPicture(size);
-    const QRectF r = QRectF(ground.rect()).adjusted(2, 2, -2, -2);
-    const QRectF heading(r.left() + 8, r.top() + 6, r.width() - 16, r.height() * 0.2);
-    const QRectF body(r.left() + 8, heading.bottom() + 10, r.width() - 16,
-                      r.bottom() - heading.bottom() - 18);
+    QRectF body;
     {
         QPainter p(&ground);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QColor colour = previous ? kGreenNumber : kBlueNumber;
-        kit::drawGradientPanel(p, r, colour.lighter(135), colour.darker(130), 14, palette::kGold, 3);
-        kit::drawFittedWords(p, heading, previous ? "Past Number" : "New Number", palette::kGold);
-        p.setPen(QPen(QColor(255, 255, 255, 90), 1.5));
-        p.drawLine(QPointF(r.left() + 12, heading.bottom() + 4),
-                   QPointF(r.right() - 12, heading.bottom() + 4));
-    }
-    std::vector<QImage> pictures;
-    // The start picture: "None Yet", or "Press" with the key icon's slot, then "To Start".
-    {
-        QImage image = ground.copy();
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        if (previous) {
-            kit::drawFittedWords(p,
-                                 body.adjusted(body.width() * 0.08, body.height() * 0.15,
-                                               -body.width() * 0.08, -body.height() * 0.15),
-                                 "None Yet");
-        } else {
-            const double slotLeft = keySlot.isEmpty() ? body.right() : keySlot.left() - 6;
-            const QRectF press(body.left(), keySlot.isEmpty() ? body.top() : keySlot.top() - 4,
-                               slotLeft - body.left(),
-                               keySlot.isEmpty() ? body.height() * 0.45 : keySlot.height() + 8);
-            kit::drawFittedWords(p, press, "Press", Qt::white, Qt::AlignRight | Qt::AlignVCenter);
-            if (!keySlot.isEmpty()) {
-                p.setPen(QPen(palette::kGold, 2, Qt::DashLine));
-                p.setBrush(Qt::NoBrush);
-                p.drawRoundedRect(keySlot.adjusted(-3, -3, 3, 3), 4, 4);
-            }
-            const QRectF start(body.left(), press.bottom() + body.height() * 0.06, body.width(),
-                               body.bottom() - press.bottom() - body.height() * 0.1);
-            kit::drawFittedWords(p, start, "To Start");
-        }
-        pictures.push_back(std::move(image));
+        body = drawNumberGround(p, size, previous, previous ? "Past Number" : "New Number");
     }
     const DigitSet digits(fittingCapHeight({"88"}, body.size(), 4), Qt::white, QColor(0, 0, 0, 220), 4);
     for (int number = 1; number <= 90; ++number) {

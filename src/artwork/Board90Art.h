@@ -7,6 +7,8 @@
 #include <QString>
 #include <vector>
 
+#include "artwork/Artwork.h"
+
 namespace vuvudi {
 struct CardSheet90;
 }
@@ -32,6 +34,10 @@ std::vector<QImage> tiles90(QSize size);
 // 0 is the start picture (Press To Start, None Yet). `keySlot`, in the picture's own
 // pixels, is kept free for the call key's icon on the start picture.
 std::vector<QImage> bigNumbers90(QSize size, bool previous, QRectF keySlot = {});
+// The start picture of the current number: "Press" left of the call key's icon at
+// `keySlot`, "To Start" under it, no word within kKeyMargin of the icon.
+inline const StartWords kPressToStart{"New Number", "Press", {"To Start"}};
+QImage startNumber90(QSize size, QRectF keySlot, const StartWords& words = kPressToStart);
 // The call counts 0..90 in large figures on a clear ground.
 std::vector<QImage> callCounts90(QSize size);
 // The countdown 0..20 as two digits.

@@ -152,7 +152,7 @@ QImage numberTile(int ball, QSize size) {
     return image;
 }
 
-QImage readyBall(QSize size, const QString& text) {
+QImage readyBall(QSize size, const QString& text, const QRectF& keyPlace) {
     QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -164,7 +164,16 @@ QImage readyBall(QSize size, const QString& text) {
     p.setPen(QPen(palette::kGold, std::max(3.0, d / 30)));
     p.setBrush(g);
     p.drawEllipse(ball);
-    const QRectF inner = ball.adjusted(d * 0.18, d * 0.3, -d * 0.18, -d * 0.3);
+    QRectF inner = ball.adjusted(d * 0.18, d * 0.3, -d * 0.18, -d * 0.3);
+    const QRectF keepFree = keyPlace.adjusted(-kKeyMargin, -kKeyMargin, kKeyMargin, kKeyMargin);
+    if (!keyPlace.isEmpty() && keepFree.intersects(inner)) {
+        // The words move left of the key, as wide as before where the ball has room.
+        const double farthest = std::max(ball.center().y() - inner.top(), inner.bottom() - ball.center().y());
+        const double halfChord = std::sqrt(std::max(0.0, d * d / 4 - farthest * farthest));
+        const double right = keepFree.left();
+        const double left = std::max(right - inner.width(), ball.center().x() - halfChord + d * 0.04);
+        inner = QRectF(left, inner.top(), right - left, inner.height());
+    }
     p.setFont(fittingFont(text, inner));
     p.setPen(palette::kNight);
     p.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, text);

@@ -28,8 +28,9 @@ QImage bigBallBannerBackground(QSize size);
 QImage numberBoardBackground(QSize size, QSize tile, QPoint firstTile, QPoint step);
 QImage numberTile(int ball, QSize size);
 
-// The ball pictures a board shows before its first call.
-QImage readyBall(QSize size, const QString& words);
+// The ball pictures a board shows before its first call. A key symbol laid over the
+// picture at `keyPlace` (in its pixels) keeps the words at least kKeyMargin away.
+QImage readyBall(QSize size, const QString& words, const QRectF& keyPlace = {});
 // A keyboard key with its letter (the small icon and the large tile).
 QImage keyCap(const QString& letter, QSize size);
 // The mark over a ball picture that tells the hall this was the wild call.

@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+#include "artwork/Artwork.h"
+
 // Drawings of the installed picture sets (see PictureSets.h for their files and sizes).
 // Every picture is opaque, so it can be saved as BMP or JPEG as it is.
 namespace vuvudi::artwork {
@@ -14,10 +16,13 @@ enum class BallSet { Current, Previous, BigCurrent, BigPrevious };
 // Ball 1..75 with its letter and number.
 QImage ballPicture(BallSet set, int number, QSize size);
 // Before the first call: the caller is asked to press the call key, whose symbol the
-// board lays over the free place on the right.
-QImage startBallPicture(BallSet set, QSize size);
-// A new game is ready (current picture of the normal layout).
-QImage newGameBallPicture(QSize size);
+// board lays over the free place on the right; no word comes within kKeyMargin of it.
+inline const StartWords kReadyWords{"READY!", "Press", {"to call the", "first number"}};
+QImage startBallPicture(BallSet set, QSize size, const StartWords& words = kReadyWords);
+// A new game is ready (current picture of the normal layout); its words keep clear of
+// the call key's symbol, which stays until the first call.
+inline const StartWords kNewGameWords{"NEW GAME", {}, {"Ready", "to call"}};
+QImage newGameBallPicture(QSize size, const StartWords& words = kNewGameWords);
 // No previous ball yet: `words` under the heading, or nothing when empty.
 QImage noPreviousBallPicture(BallSet set, const QString& words, QSize size);
 

@@ -35,9 +35,10 @@ inline constexpr TwipsSize kGameListPanel{11275, 7500};  // GameBackBanner
 inline constexpr TwipsSize kBoardWindow{14775, 10370};   // Zavar75V3
 inline constexpr TwipsSize kPrint90Window{15000, 8850};  // PrintPattern90
 
-// Where the key symbol lies over a start picture (BigShortCutSymbol over CurrentNumberIMG,
-// BigShortCutSymbolIMG over CurrentNumberIMGBIG), in twips from the picture's corner:
-// the start pictures keep that place free of words.
+// Where the call key's symbol lies over the current-number picture (BigShortCutSymbol
+// over CurrentNumberIMG, BigShortCutSymbolIMG over CurrentNumberIMGBIG), in twips from
+// the picture's corner: every picture shown under it keeps that place, and kKeyMargin
+// round it, free of words.
 inline constexpr int kKeyOverCurrentLeft = 2040, kKeyOverCurrentTop = 760;
 inline constexpr int kKeyOverBigLeft = 3480, kKeyOverBigTop = 1200;
 }  // namespace sizes

@@ -25,6 +25,11 @@ using artwork::palette::kPurple;
 constexpr double kLetterRow = 420;
 constexpr double kCell = 420;
 
+// The place of a key symbol over a picture, in the picture's pixels.
+QRectF pixelsOf(int left, int top, artwork::TwipsSize size) {
+    return QRectF(Form::px(left), Form::px(top), Form::px(size.width), Form::px(size.height));
+}
+
 }  // namespace
 
 void Zavar75V3::buildControls() {
@@ -107,11 +112,14 @@ void Zavar75V3::buildSidebar() {
     NumberSidebar = makePanel(this, 0, 0, 3460, 8570);
     NumberSidebar->setArtwork(QPixmap::fromImage(artwork::sidebarBackground(NumberSidebar->size())),
                               "Sidebar");
-    CurrentNumberIMG = makeImage(NumberSidebar, 120, 120, 2460, 2220, "CurrentReady",
-                                 [](QSize s) { return artwork::readyBall(s, "Current Number"); });
-    // The start picture keeps this place free, right of its word "Press".
-    BigShortCutSymbol = makeImage(CurrentNumberIMG, artwork::sizes::kKeyOverCurrentLeft, artwork::sizes::kKeyOverCurrentTop, 285, 345, "KeyC",
-                                  [](QSize s) { return artwork::keyCap("C", s); });
+    // Every picture under the call key keeps the key's place free of words.
+    using namespace artwork::sizes;
+    const QRectF keyPlace = pixelsOf(kKeyOverCurrentLeft, kKeyOverCurrentTop, kKeyIcon);
+    CurrentNumberIMG = makeImage(NumberSidebar, 120, 120, 2460, 2220, "CurrentReady", [keyPlace](QSize s) {
+        return artwork::readyBall(s, "Current Number", keyPlace);
+    });
+    BigShortCutSymbol = makeImage(CurrentNumberIMG, kKeyOverCurrentLeft, kKeyOverCurrentTop, kKeyIcon.width,
+                                  kKeyIcon.height, "KeyC", [](QSize s) { return artwork::keyCap("C", s); });
     // Over the lower part of the current ball: at 600, 1680 on the side bar.
     WildNumCURRENTImg = makeImage(CurrentNumberIMG, 480, 1560, 1290, 585, "Wild", artwork::wildBadge);
     LastNumberIMG = makeImage(NumberSidebar, 120, 2400, 2460, 1620, "PreviousReady",
@@ -199,11 +207,14 @@ void Zavar75V3::buildBigBallBanner() {
     BigNumberBannerBack = makePanel(this, 3420, 1080, 11275, 3660);
     BigNumberBannerBack->setArtwork(
         QPixmap::fromImage(artwork::bigBallBannerBackground(BigNumberBannerBack->size())), "BigBallBanner");
-    CurrentNumberIMGBIG = makeImage(BigNumberBannerBack, 960, 0, 5150, 3660, "CurrentReady",
-                                    [](QSize s) { return artwork::readyBall(s, "Current Number"); });
-    BigShortCutSymbolIMG = makeImage(CurrentNumberIMGBIG, artwork::sizes::kKeyOverBigLeft, artwork::sizes::kKeyOverBigTop, 885, 735,
-                                     "KeyTileC",
-                                     [](QSize s) { return artwork::keyCap("C", s); });
+    using namespace artwork::sizes;
+    const QRectF keyPlace = pixelsOf(kKeyOverBigLeft, kKeyOverBigTop, kKeyTile);
+    CurrentNumberIMGBIG =
+        makeImage(BigNumberBannerBack, 960, 0, 5150, 3660, "CurrentReady",
+                  [keyPlace](QSize s) { return artwork::readyBall(s, "Current Number", keyPlace); });
+    BigShortCutSymbolIMG =
+        makeImage(CurrentNumberIMGBIG, kKeyOverBigLeft, kKeyOverBigTop, kKeyTile.width, kKeyTile.height,
+                  "KeyTileC", [](QSize s) { return artwork::keyCap("C", s); });
     // The same badge as the normal layout's, below the ball, clear of the number.
     WildNumCURRENTImg2 = makeImage(CurrentNumberIMGBIG, 120, 2940, 1935, 585, "Wild", artwork::wildBadge);
     LastNumberIMGBIG = makeImage(BigNumberBannerBack, 6120, 0, 5150, 3660, "PreviousReady",
