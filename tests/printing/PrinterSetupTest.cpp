@@ -61,19 +61,29 @@ TEST(PrinterSetup, EveryPrinterIsAskedForTheWholeCardPage) {
 
 // Whatever the printer had been set to, it is asked for the card page upright, the whole
 // sheet, no margins; on the page's 8.5 x 13 inch paper when it takes it, and on its own
-// paper when not (no printer is needed: a PDF printer stands in for the one described).
+// paper, as it names it, when not (no printer is needed: a PDF printer stands in for the
+// one described).
 TEST(PrinterSetup, APrinterGetsTheCardPagesPaperWhenItTakesItAndKeepsItsOwnOtherwise) {
     const PaperSize letter{612, 792}, a4{595, 842};
     const QRectF cardPaper(0, 0, 612, 936);
+    // The own papers as printers report them: a standard size, and one under the
+    // printer's own name, which a page size made from its points alone would lose.
+    const QPageSize ownLetter(QPageSize::Letter);
+    const QPageSize ownA4(QSizeF(595, 842), QPageSize::Point, "A4 (210 x 297 mm)");
     const struct {
         const char* printer;
         PrinterPapers papers;
+        QPageSize ownPaper;
         QRectF sheet;  // in points
     } cases[] = {
-        {"Letter only", {{letter}, false, {}, {}, letter}, QRectF(0, 0, 612, 792)},
-        {"A4 and Letter, A4 its own", {{a4, letter}, false, {}, {}, a4}, QRectF(0, 0, 595, 842)},
-        {"lists 8.5 x 13", {{letter, {612, 936}}, false, {}, {}, letter}, cardPaper},
-        {"takes custom sizes", {{letter}, true, {72, 72}, {612, 1008}, letter}, cardPaper},
+        {"Letter only", {{letter}, false, {}, {}, letter}, ownLetter, QRectF(0, 0, 612, 792)},
+        {"A4 and Letter, A4 its own", {{a4, letter}, false, {}, {}, a4}, ownA4, QRectF(0, 0, 595, 842)},
+        {"A4 and Letter, A4 its own, no page size given",
+         {{a4, letter}, false, {}, {}, a4},
+         QPageSize(),
+         QRectF(0, 0, 595, 842)},
+        {"lists 8.5 x 13", {{letter, {612, 936}}, false, {}, {}, letter}, ownLetter, cardPaper},
+        {"takes custom sizes", {{letter}, true, {72, 72}, {612, 1008}, letter}, ownLetter, cardPaper},
     };
     test::TempFolder folder;
     for (const auto& c : cases) {
@@ -84,11 +94,15 @@ TEST(PrinterSetup, APrinterGetsTheCardPagesPaperWhenItTakesItAndKeepsItsOwnOther
         printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape,
                                           QMarginsF(36, 36, 36, 36), QPageLayout::Point));
         printer.setFullPage(false);
-        QtPrinter::askForPage(printer, c.papers, kPage);
+        QtPrinter::askForPage(printer, c.papers, kPage, c.ownPaper);
         EXPECT_TRUE(printer.fullPage());
         EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
         EXPECT_EQ(printer.pageLayout().margins(QPageLayout::Point), QMarginsF(0, 0, 0, 0));
         EXPECT_EQ(printer.pageLayout().fullRect(QPageLayout::Point), c.sheet);
+        const QPageSize paper = printer.pageLayout().pageSize();
+        if (c.sheet != cardPaper && c.ownPaper.isValid())
+            EXPECT_TRUE(paper == c.ownPaper)
+                << "ends on " << paper.name().toStdString() << " (" << paper.key().toStdString() << ")";
     }
 }
 

@@ -1,10 +1,14 @@
 #include "platform/widgets/QtServices.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSpacerItem>
 #include <QUrl>
 #include <cstdio>
 #include <system_error>
@@ -189,10 +193,25 @@ QMessageBox::StandardButton ask(QMessageBox::Icon icon, const QString& text, con
     QMessageBox box(icon, caption, text, buttons);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(byDefault);
+    // The box sizes itself from its layout's least width when shown: a space across the
+    // buttons' row, as wide as the title bar needs, widens a narrow box and leaves a
+    // wider one as it is.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int titleBar =
+            QFontMetrics(QtMessageBox::titleFont()).horizontalAdvance(caption) + QtMessageBox::kTitleBarRoom;
+        grid->addItem(new QSpacerItem(titleBar, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount() - 1, 0, 1, grid->columnCount());
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 }  // namespace
+
+QFont QtMessageBox::titleFont() {
+    QFont font = QApplication::font("QTitleBar");
+    font.setBold(true);
+    return font;
+}
 
 void QtMessageBox::show(const QString& text, const QString& caption) {
     ask(QMessageBox::Information, text, caption, QMessageBox::Ok, QMessageBox::Ok);

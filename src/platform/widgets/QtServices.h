@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QLibrary>
 #include <QPainter>
 #include <QPrinter>
@@ -69,8 +70,17 @@ private:
     bool pdfFailed_ = false;
 };
 
+// A box is at least as wide as its whole title, as a window manager draws it.
 class QtMessageBox final : public MessageBox {
 public:
+    // Beside the title a window manager draws the window's icon and its minimise,
+    // maximise and close buttons: room for four of them, 40 pixels each as the widest
+    // common title bars draw them, and the bar's two ends.
+    static constexpr int kTitleBarRoom = 4 * 40 + 2 * 8;
+    // The font a window manager writes the title in: the platform's title-bar font,
+    // bold as most draw it.
+    static QFont titleFont();
+
     void show(const QString& text, const QString& caption) override;
     bool askYesNo(const QString& text, const QString& caption) override;
 };
