@@ -35,6 +35,16 @@ bool CardGenerator::createFolder() {
     return folderExists();
 }
 
+CardGenerator::FolderState CardGenerator::folderState() const {
+    std::error_code ec;
+    const fs::file_status status = fs::status(cardsFolder_, ec);
+    if (fs::is_directory(status))
+        return LineWriter::canWrite(registerFile_) ? FolderState::Writable : FolderState::NotWritable;
+    if (status.type() == fs::file_type::not_found && LineWriter::canWrite(cardsFolder_))
+        return FolderState::Missing;
+    return FolderState::NotWritable;
+}
+
 void CardGenerator::refreshFileCount() {
     int count = 0;
     std::error_code ec;

@@ -33,6 +33,15 @@ public:
     bool folderExists() const;
     bool createFolder();
 
+    // Whether the card files of a new page could be written in the folder now. An
+    // existing folder is tried with a temporary file named as LineWriter's, so the
+    // clean-up of interrupted writes removes one left behind; anything else standing in
+    // its place takes no card. Making a page never makes the folder (opening the
+    // generator does), so a missing folder is Missing when the program folder would
+    // take it, and NotWritable when not.
+    enum class FolderState { Writable, Missing, NotWritable };
+    FolderState folderState() const;
+
     // Counts the files of the folder (every kind but temporary files, no subfolders).
     // Pages keep the count themselves, so the folder is listed only here.
     void refreshFileCount();

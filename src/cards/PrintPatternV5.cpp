@@ -42,11 +42,11 @@ constexpr int kColumnLeft[5] = {120, 720, 1320, 1920, 2520};
 constexpr int kCellLeft[5] = {240, 840, 1440, 2040, 2640};
 constexpr int kRowTop[5] = {840, 1320, 1800, 2280, 2760};
 
-QString nativePath(const std::filesystem::path& file) {
+}  // namespace
+
+QString PrintPatternV5::nativePath(const std::filesystem::path& file) {
     return QString::fromStdString(file.string());
 }
-
-}  // namespace
 
 PrintPatternV5::PrintPatternV5(Services& services)
     : Form(services, kFormName), generator_(services.folder, services.random) {

@@ -118,6 +118,8 @@ private:
     void markUnstoredCards();
     void markPrintedCards(int cards);
     QString nextPageAdvice() const;
+    // A path as the messages show it.
+    static QString nativePath(const std::filesystem::path& file);
     QString deletionReport(const CardGenerator::Deletion& deletion) const;
 
     CardGenerator generator_;

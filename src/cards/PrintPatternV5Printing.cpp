@@ -80,9 +80,23 @@ void PrintPatternV5::markPrintedCards(int cards) {
     }
 }
 
-// What the caller can do to have cards to print: make a new page, or, when no new
-// page can be numbered or stored, delete all generated cards first.
+// What the caller can do to have cards to print: make a new page, or first make the
+// card folder take files, or delete all generated cards when no new page can be
+// numbered or stored. The folder comes first: deleting cards and a new page both
+// write in it, so any other advice would fail the same way.
 QString PrintPatternV5::nextPageAdvice() const {
+    switch (generator_.folderState()) {
+        case CardGenerator::FolderState::Writable:
+            break;
+        case CardGenerator::FolderState::Missing:
+            return "The card folder is missing:\r\n" + nativePath(generator_.cardsFolder()) +
+                   "\r\nClose the card generator and open it again, which makes the folder and a new "
+                   "page, then start printing again.";
+        case CardGenerator::FolderState::NotWritable:
+            return "The card folder cannot be written:\r\n" + nativePath(generator_.cardsFolder()) +
+                   "\r\nMake it a folder that can be written, or free space on its disk, then make a "
+                   "new page with Generate Zavar Cards and start printing again.";
+    }
     switch (generator_.pageRefusal(CardsPerPage)) {
         case CardGenerator::PageRefusal::None:
             break;

@@ -40,11 +40,22 @@ bool LineWriter::write(const fs::path& file, const std::vector<std::string>& lin
     return writeRaw(file, text);
 }
 
-bool LineWriter::writeRaw(const fs::path& file, std::string_view text) {
-    if (file.empty() || file.filename().empty()) return false;
+namespace {
+
+// "<file>.tmp<process>-<count>": a name no other write of this process uses, which the
+// clean-up of interrupted writes knows (isLeftoverWrite).
+fs::path temporaryFor(const fs::path& file) {
     static std::atomic<unsigned> counter{0};
     fs::path temp = file;
     temp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return temp;
+}
+
+}  // namespace
+
+bool LineWriter::writeRaw(const fs::path& file, std::string_view text) {
+    if (file.empty() || file.filename().empty()) return false;
+    const fs::path temp = temporaryFor(file);
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) return false;
@@ -64,6 +75,19 @@ bool LineWriter::writeRaw(const fs::path& file, std::string_view text) {
         return false;
     }
     return true;
+}
+
+bool LineWriter::canWrite(const fs::path& file) {
+    if (file.empty() || file.filename().empty()) return false;
+    const fs::path temp = temporaryFor(file);
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write("probe", 5);
+    out.flush();
+    out.close();
+    std::error_code ec;
+    fs::remove(temp, ec);
+    return !out.fail();
 }
 
 namespace {

@@ -20,6 +20,10 @@ public:
     static bool write(const std::filesystem::path& file, const std::vector<std::string>& lines);
     // Writes `text` as it is (no line ends added), with the same safety.
     static bool writeRaw(const std::filesystem::path& file, std::string_view text);
+    // Whether a write of `file` could go ahead now: its temporary file is made with a
+    // few bytes, flushed and closed (so a full disk shows), and removed again. `file`
+    // itself is not touched.
+    static bool canWrite(const std::filesystem::path& file);
 };
 
 // LineWriter's temporary files are named "<file>.tmp<process>-<count>". One is left

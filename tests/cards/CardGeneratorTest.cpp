@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
 
 #include "cards/CardGenerator.h"
 #include "cards/CardTestSupport.h"
@@ -244,6 +247,47 @@ TEST_F(CardPages, DeleteAllKeepsTheNumbersOfCardsItCouldNotDelete) {
     random.script(test::numbersAfterDraw({valueFor(std::stoi(numbers[1])), valueFor(777777)}));
     ASSERT_EQ(generator.startPage(1), CardGenerator::PageRefusal::None);
     EXPECT_EQ(generator.pageNumbers(), std::vector<std::string>{"777777"});
+}
+
+// Whether a new page's cards could be written in the card folder: tried for real, with
+// nothing left behind, and a missing folder is never made by asking.
+TEST(CardFolder, TellsWhetherANewPagesCardsCanBeWritten) {
+    using State = CardGenerator::FolderState;
+    const auto makeFolder = [](const fs::path& root) { fs::create_directory(root / "GeneratedCards"); };
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& root)> prepare;
+        const char* readOnly;  // the folder then made read-only, below the program folder
+        State expected;
+    } cases[] = {
+        {"writable folder", makeFolder, nullptr, State::Writable},
+        {"folder replaced by a file",
+         [](const fs::path& root) { std::ofstream(root / "GeneratedCards") << "a file"; }, nullptr,
+         State::NotWritable},
+        {"missing folder that can be made", [](const fs::path&) {}, nullptr, State::Missing},
+        {"read-only folder", makeFolder, "GeneratedCards", State::NotWritable},
+        {"missing folder in a read-only program folder", [](const fs::path&) {}, "", State::NotWritable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder root;
+        c.prepare(root.path());
+        std::optional<test::ReadOnlyFolder> readOnly;
+        if (c.readOnly) {
+            readOnly.emplace(root.path() / c.readOnly);
+            if (!readOnly->refuses()) {
+                std::cout << "[  SKIPPED ROW ] " << c.name
+                          << ": a read-only folder takes files here (root)\n";
+                continue;
+            }
+        }
+        const auto before = root.snapshot();
+        test::ScriptedRandom random;
+        const ProgramFolder folder(root.path());
+        const CardGenerator generator(folder, random);
+        EXPECT_EQ(generator.folderState(), c.expected);
+        EXPECT_EQ(root.snapshot(), before);
+    }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "app/Welcome.h"
@@ -22,6 +24,19 @@ namespace vuvudi {
 namespace {
 
 const char* kRegister = "GeneratedCards/CardNumbersAlreadyGenerated.txt";
+
+// The advice of a refusal when the card folder takes no files, or is gone; "{cards}"
+// stands for the card folder's path.
+const QString kFolderNotWritable =
+    "The card folder cannot be written:\r\n{cards}\r\nMake it a folder that can be written, or free "
+    "space on its disk, then make a new page with Generate Zavar Cards and start printing again.";
+const QString kFolderMissing =
+    "The card folder is missing:\r\n{cards}\r\nClose the card generator and open it again, which makes "
+    "the folder and a new page, then start printing again.";
+
+QString withCardsFolder(QString text, test::TestServices& t) {
+    return text.replace("{cards}", QString::fromStdString((t.files().path() / "GeneratedCards").string()));
+}
 
 struct PrintRun : ::testing::Test {
     test::TestServices t;
@@ -250,7 +265,7 @@ TEST(PrintRunEnds, APrintedPageNeverReachesPaperAgain) {
          {printedAlready + "\r\nMake a new page with Generate Zavar Cards and start printing again."}, true,
          true},
         // While the first page prints, the card folder becomes a file: the next page's cards
-        // cannot be written.
+        // cannot be written, and a new page would fail the same way.
         {"card file of the next page not written", 2, {},
          [](test::TestServices& t, size_t page) {
              if (page != 0) return;
@@ -260,7 +275,20 @@ TEST(PrintRunEnds, APrintedPageNeverReachesPaperAgain) {
          {}, false, 1, 0,
          {"Error Number: ", "The register of card numbers could not be saved"},
          {"Card 1 of this page is not a stored card, so the page was not printed and printing stops "
-          "here.\r\nIt has no card number.\r\nMake a new page"},
+          "here.\r\nIt has no card number.\r\n" +
+          kFolderNotWritable},
+         false, false},
+        // While the first page prints, the card folder goes: only opening the generator
+        // makes it again.
+        {"card folder removed during a run", 2, {},
+         [](test::TestServices& t, size_t page) {
+             if (page == 0) fs::rename(t.files().path() / "GeneratedCards", t.files().path() / "Elsewhere");
+         },
+         {}, false, 1, 0,
+         {"Error Number: ", "The register of card numbers could not be saved"},
+         {"Card 1 of this page is not a stored card, so the page was not printed and printing stops "
+          "here.\r\nIt has no card number.\r\n" +
+          kFolderMissing},
          false, false},
         // The printer refuses the second page: that page was never printed, so the next run
         // prints it, and two more.
@@ -303,10 +331,10 @@ TEST(PrintRunEnds, APrintedPageNeverReachesPaperAgain) {
             run();
             return std::vector<QString>(t.messages.shown.begin() + before, t.messages.shown.end());
         };
-        const auto expectMessages = [](const std::vector<QString>& shown, const std::vector<QString>& begins) {
+        const auto expectMessages = [&](const std::vector<QString>& shown, const std::vector<QString>& begins) {
             ASSERT_EQ(shown.size(), begins.size());
             for (size_t i = 0; i < shown.size(); ++i)
-                EXPECT_TRUE(shown[i].startsWith(begins[i])) << shown[i].toStdString();
+                EXPECT_TRUE(shown[i].startsWith(withCardsFolder(begins[i], t))) << shown[i].toStdString();
         };
 
         if (c.exitDuringRun) test::postClick(welcome.Exit, QPoint(5, 5));
@@ -409,7 +437,7 @@ TEST(PrintRunStoredCards, CardsThatWereNeverNumberedOrStoredAreNeverPrinted) {
         std::function<void(test::TestServices&)> before;
         std::function<void(ZavarPrintOptions&)> choose;
         int firstUnstored;
-        QString advice;  // a new page only where one can be numbered
+        QString advice;  // a new page only where one can be numbered and stored
     } cases[] = {
         // Room for five numbers: the opening page of six is refused.
         {"register without room",
@@ -430,13 +458,26 @@ TEST(PrintRunStoredCards, CardsThatWereNeverNumberedOrStoredAreNeverPrinted) {
          "generated cards to start a new register, then start printing again."},
         // No folder can be made where the cards go: nothing is stored at opening.
         {"cards folder unusable", [](test::TestServices& t) { t.files().write("GeneratedCards", "a file"); },
-         [](ZavarPrintOptions&) {}, 1, "Make a new page with Generate Zavar Cards and start printing again."},
+         [](ZavarPrintOptions&) {}, 1, kFolderNotWritable},
+        // A read-only card folder takes no card either (skipped as root, who writes there all the same).
+        {"cards folder read-only", {}, [](ZavarPrintOptions&) {}, 1, kFolderNotWritable},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::TestServices t;
         t.random.script(test::spreadValues(40099));
-        c.before(t);
+        std::optional<test::ReadOnlyFolder> readOnly;
+        if (c.before) {
+            c.before(t);
+        } else {
+            fs::create_directories(t.files().path() / "GeneratedCards");
+            readOnly.emplace(t.files().path() / "GeneratedCards");
+            if (!readOnly->refuses()) {
+                std::cout << "[  SKIPPED ROW ] " << c.name
+                          << ": a read-only folder takes files here (root)\n";
+                continue;
+            }
+        }
         PrintPatternV5& w = t.forms().get<PrintPatternV5>();
         w.PrintOutCardButton_Click();
         ZavarPrintOptions& o = *t.forms().find<ZavarPrintOptions>();
@@ -454,7 +495,7 @@ TEST(PrintRunStoredCards, CardsThatWereNeverNumberedOrStoredAreNeverPrinted) {
                   QString("Card %1 of this page is not a stored card, so the page was not "
                           "printed and printing stops here.\r\nIt has no card number.\r\n")
                           .arg(c.firstUnstored) +
-                      c.advice);
+                      withCardsFolder(c.advice, t));
     }
 }
 

@@ -34,6 +34,27 @@ TempFolder::~TempFolder() {
     fs::remove_all(path_, ec);
 }
 
+namespace {
+constexpr fs::perms kWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+}  // namespace
+
+ReadOnlyFolder::ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {
+    fs::permissions(folder_, kWrite, fs::perm_options::remove);
+}
+
+ReadOnlyFolder::~ReadOnlyFolder() {
+    std::error_code ec;
+    fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::add, ec);
+}
+
+bool ReadOnlyFolder::refuses() const {
+    const fs::path trial = folder_ / "trial";
+    const bool made = static_cast<bool>(std::ofstream(trial));
+    std::error_code ec;
+    fs::remove(trial, ec);
+    return !made;
+}
+
 void TempFolder::write(const std::string& relative, const std::string& content) const {
     const fs::path p = under(path_, relative);
     fs::create_directories(p.parent_path());

@@ -57,6 +57,21 @@ private:
     std::filesystem::path path_;
 };
 
+// Takes the write permission from a folder while it lives. Root still writes there, so
+// a case that needs a folder refusing files asks `refuses()` first and is skipped when not.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::filesystem::path folder);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    // Whether a new file in the folder is refused.
+    bool refuses() const;
+
+private:
+    std::filesystem::path folder_;
+};
+
 // A program folder laid out as the build installs it: folders are real, pictures and
 // sounds are links to the installed ones, text files are copies the test may change.
 class InstalledProgramFolder {
