@@ -3,11 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 #include <functional>
 #include <string>
 
@@ -23,26 +20,14 @@ struct BoxShown {
     int width = 0;
 };
 
-// Runs the action, measures the message box it opens while it is shown, and answers it
-// with its default button.
+// Runs the action and measures the message box it opens while it is shown.
 BoxShown measuringTheBox(const std::function<void()>& action) {
     BoxShown shown;
-    QTimer poll;
-    poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
+    test::answeringMessageBoxes(action, [&](QMessageBox& box) {
         ++shown.count;
-        shown.title = box->windowTitle();
-        shown.width = box->width();
-        if (box->defaultButton())
-            box->defaultButton()->click();
-        else
-            box->reject();
+        shown.title = box.windowTitle();
+        shown.width = box.width();
     });
-    poll.start();
-    action();
-    poll.stop();
     test::processEvents();
     return shown;
 }

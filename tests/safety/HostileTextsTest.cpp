@@ -6,10 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTimer>
 #include <functional>
 #include <set>
 #include <string>
@@ -41,20 +39,12 @@ struct BoxesShown {
 // Runs the action and answers every message box it opens, as the caller would.
 BoxesShown answeringMessageBoxes(const std::function<void()>& action) {
     BoxesShown shown;
-    QTimer poll;
-    poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        const auto* words = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    test::answeringMessageBoxes(action, [&](QMessageBox& box) {
+        const auto* words = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         ++shown.count;
         shown.text = words ? words->text() : QString();
         shown.asText = shown.asText && words && showsAsText(*words);
-        box->reject();
     });
-    poll.start();
-    action();
-    poll.stop();
     return shown;
 }
 

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/WebAddress.h"
@@ -74,6 +77,23 @@ void postKey(QWidget* window, int key) {
 }
 void postCloseBox(QWidget* window) {
     QMetaObject::invokeMethod(window, "close", Qt::QueuedConnection);
+}
+
+void answeringMessageBoxes(const std::function<void()>& action, const std::function<void(QMessageBox&)>& look) {
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        look(*box);
+        if (box->defaultButton())
+            box->defaultButton()->click();
+        else
+            box->reject();
+    });
+    poll.start();
+    action();
+    poll.stop();
 }
 
 void saveScreen(QWidget& window, const QString& name) { saveScreen(window.grab().toImage(), name); }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class QMessageBox;
+
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Services.h"
 #include "support/LogicSupport.h"
@@ -98,6 +100,10 @@ void postClick(QWidget* control);
 void postKey(QWidget* window, int key);
 // The window manager's close request, as the close box sends it.
 void postCloseBox(QWidget* window);
+
+// Runs `action` and, for every real message box it opens, calls `look` while the box is
+// shown, then answers it with its default button as the caller would (or closes it).
+void answeringMessageBoxes(const std::function<void()>& action, const std::function<void(QMessageBox&)>& look);
 
 // Saves a picture of the window as <name>.png in build/screens (or in the folder
 // VUVUDI_SCREENS names; none when it is set empty).
