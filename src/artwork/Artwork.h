@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,10 @@ inline const QColor kPurple{0x6a, 0x2c, 0x9a};
 // Pixels kept free of words all round a key symbol that a window lays over a picture,
 // so the key never hides a letter and never crowds one.
 inline constexpr double kKeyMargin = 8;
+// The place no word of a picture enters: the key symbol's place and kKeyMargin round it.
+inline QRectF freeOfWords(const QRectF& keyPlace) {
+    return keyPlace.adjusted(-kKeyMargin, -kKeyMargin, kKeyMargin, kKeyMargin);
+}
 
 // The words of a picture that a key symbol lies over: a heading, the word just left of
 // the key, and the lines under the key.

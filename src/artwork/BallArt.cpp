@@ -77,14 +77,6 @@ void drawLines(QPainter& p, const QRectF& box, const QStringList& lines, const Q
                       kOutline, outline);
 }
 
-// Where the board lays the call key's symbol over a start picture, in its pixels.
-QRectF keyOverStartPicture(bool big) {
-    return big ? QRectF(QPointF(sizes::kKeyOverBigLeft / 15.0, sizes::kKeyOverBigTop / 15.0),
-                        sizes::kKeyTile.pixels())
-               : QRectF(QPointF(sizes::kKeyOverCurrentLeft / 15.0, sizes::kKeyOverCurrentTop / 15.0),
-                        sizes::kKeyIcon.pixels());
-}
-
 }  // namespace
 
 QImage ballPicture(BallSet set, int number, QSize size) {
@@ -103,8 +95,8 @@ QImage startBallPicture(BallSet set, QSize size, const StartWords& words) {
     QPainter p(&image);
     kit::drawPanel(p, QRectF(0, 0, size.width(), size.height()));
     // The key symbol that the board lays over this picture sits right of "Press".
-    const QRectF keyPlace = keyOverStartPicture(isBig(set));
-    const QRectF keepFree = keyPlace.adjusted(-kKeyMargin, -kKeyMargin, kKeyMargin, kKeyMargin);
+    const QRectF keyPlace = sizes::keyOverCurrentNumber(isBig(set));
+    const QRectF keepFree = freeOfWords(keyPlace);
     const double w = size.width(), h = size.height();
     kit::drawHeading(p, QRectF(0, h * 0.03, w, keepFree.top() - h * 0.03), words.heading);
     const QRectF press(w * 0.06, keyPlace.top(), keepFree.left() - w * 0.06, keyPlace.height());
@@ -129,7 +121,7 @@ QImage newGameBallPicture(QSize size, const StartWords& words) {
     const double w = size.width(), h = size.height();
     kit::drawHeading(p, QRectF(0, h * 0.04, w, h * 0.3), words.heading);
     // Kept clear of the key symbol's place at the right.
-    const double right = keyOverStartPicture(false).left() - kKeyMargin;
+    const double right = freeOfWords(sizes::keyOverCurrentNumber(false)).left();
     drawLines(p, QRectF(w * 0.06, h * 0.36, right - w * 0.06, h * 0.56), words.below, Qt::white);
     return image;
 }

@@ -182,7 +182,7 @@ QImage startNumber90(QSize size, QRectF keySlot, const StartWords& words) {
     QImage image = kit::transparentPicture(size);
     QPainter p(&image);
     const QRectF body = drawNumberGround(p, size, false, words.heading);
-    const QRectF keepFree = keySlot.adjusted(-kKeyMargin, -kKeyMargin, kKeyMargin, kKeyMargin);
+    const QRectF keepFree = freeOfWords(keySlot);
     const QRectF press(body.left(), keySlot.isEmpty() ? body.top() : keySlot.top() - 4,
                        (keySlot.isEmpty() ? body.right() : keepFree.left()) - body.left(),
                        keySlot.isEmpty() ? body.height() * 0.45 : keySlot.height() + 8);

@@ -165,7 +165,7 @@ QImage readyBall(QSize size, const QString& text, const QRectF& keyPlace) {
     p.setBrush(g);
     p.drawEllipse(ball);
     QRectF inner = ball.adjusted(d * 0.18, d * 0.3, -d * 0.18, -d * 0.3);
-    const QRectF keepFree = keyPlace.adjusted(-kKeyMargin, -kKeyMargin, kKeyMargin, kKeyMargin);
+    const QRectF keepFree = freeOfWords(keyPlace);
     if (!keyPlace.isEmpty() && keepFree.intersects(inner)) {
         // The words move left of the key, as wide as before where the ball has room.
         const double farthest = std::max(ball.center().y() - inner.top(), inner.bottom() - ball.center().y());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -41,6 +42,11 @@ inline constexpr TwipsSize kPrint90Window{15000, 8850};  // PrintPattern90
 // round it, free of words.
 inline constexpr int kKeyOverCurrentLeft = 2040, kKeyOverCurrentTop = 760;
 inline constexpr int kKeyOverBigLeft = 3480, kKeyOverBigTop = 1200;
+// That place in the picture's pixels, for the normal or the big-number layout.
+inline QRectF keyOverCurrentNumber(bool big) {
+    return big ? QRectF(QPointF(kKeyOverBigLeft / 15.0, kKeyOverBigTop / 15.0), kKeyTile.pixels())
+               : QRectF(QPointF(kKeyOverCurrentLeft / 15.0, kKeyOverCurrentTop / 15.0), kKeyIcon.pixels());
+}
 }  // namespace sizes
 
 // One installed picture file.

@@ -29,20 +29,11 @@ std::string AutoCaller::intervalText(int seconds) {
     return "Numbers will be called every " + std::to_string(seconds) + " seconds.";
 }
 
-bool AutoCaller::mayStart(bool gameCanDraw) const {
-    return gameCanDraw;
-}
-
 AutoCaller::Tick AutoCaller::tick(bool gameCanDraw) {
     if (!gameCanDraw) return {Action::SwitchOff, ValInt(CountdownTimelbl)};
     const int left = ValInt(CountdownTimelbl) - 1;
     CountdownTimelbl = std::to_string(left);
     return {left == 0 ? Action::Call : Action::Countdown, left};
-}
-
-bool AutoCaller::callMade(bool gameCanDraw) {
-    restartCountdown();
-    return gameCanDraw;
 }
 
 }  // namespace vuvudi

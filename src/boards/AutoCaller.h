@@ -10,10 +10,9 @@ namespace vuvudi {
 // shows the countdown and makes the call.
 //
 // The boards differ in their first interval and in how the caller ends with the game:
-// the 75-number board asks mayStart and callMade, so it never starts the caller for a
-// game that can draw no more and stops it with the call that leaves nothing; the
-// 90-number board asks neither, so its caller starts whatever is left and is switched
-// off by the first tick after its 90th call.
+// the 75-number board never starts the caller for a game that can draw no more and
+// stops it with the call that leaves nothing; the 90-number board's caller starts
+// whatever is left and is switched off by the first tick after its 90th call.
 class AutoCaller {
 public:
     static constexpr int kFastest = 2;
@@ -40,14 +39,11 @@ public:
     // "Numbers will be called every 9 seconds."
     static std::string intervalText(int seconds);
 
-    // Whether the switch may start the caller for a game in this state.
-    bool mayStart(bool gameCanDraw) const;
-
     // What one tick of the running caller does.
     enum class Action {
         SwitchOff,  // the game can draw no more: the caller turns itself off
         Countdown,  // show the countdown `left`
-        Call,       // the countdown reached 0: show it, call, then callMade()
+        Call,       // the countdown reached 0: show it, call, then restartCountdown()
     };
     struct Tick {
         Action action;
@@ -55,9 +51,6 @@ public:
     };
     // Lowers the countdown by one (unless the game can draw no more) and says what to do.
     Tick tick(bool gameCanDraw);
-    // After the tick's call: the countdown starts again; false when the caller stops
-    // with that call.
-    bool callMade(bool gameCanDraw);
 };
 
 }  // namespace vuvudi

@@ -51,7 +51,8 @@ void Zavar75V3::AutoCall_Timer() {
     // Off around the call, so ticks never pile up behind it.
     AutoCall->setEnabled(false);
     CallANumberButton_Click();
-    if (autoCaller.callMade(gameCanDraw()))
+    autoCaller.restartCountdown();
+    if (gameCanDraw())
         AutoCall->setEnabled(true);
     else
         TurnAutoVuvudiOFFButton_Click();
@@ -60,7 +61,7 @@ void Zavar75V3::AutoCall_Timer() {
 // A game that can draw no more does not start the caller: it would only show a
 // countdown to calls that never come.
 void Zavar75V3::TurnAutoVuvudiONButton_Click() {
-    if (!autoCaller.mayStart(gameCanDraw())) {
+    if (!gameCanDraw()) {
         TurnAutoVuvudiOFFButton_Click();
         return;
     }

@@ -25,11 +25,6 @@ using artwork::palette::kPurple;
 constexpr double kLetterRow = 420;
 constexpr double kCell = 420;
 
-// The place of a key symbol over a picture, in the picture's pixels.
-QRectF pixelsOf(int left, int top, artwork::TwipsSize size) {
-    return QRectF(Form::px(left), Form::px(top), Form::px(size.width), Form::px(size.height));
-}
-
 }  // namespace
 
 void Zavar75V3::buildControls() {
@@ -114,7 +109,7 @@ void Zavar75V3::buildSidebar() {
                               "Sidebar");
     // Every picture under the call key keeps the key's place free of words.
     using namespace artwork::sizes;
-    const QRectF keyPlace = pixelsOf(kKeyOverCurrentLeft, kKeyOverCurrentTop, kKeyIcon);
+    const QRectF keyPlace = keyOverCurrentNumber(false);
     CurrentNumberIMG = makeImage(NumberSidebar, 120, 120, 2460, 2220, "CurrentReady", [keyPlace](QSize s) {
         return artwork::readyBall(s, "Current Number", keyPlace);
     });
@@ -208,7 +203,7 @@ void Zavar75V3::buildBigBallBanner() {
     BigNumberBannerBack->setArtwork(
         QPixmap::fromImage(artwork::bigBallBannerBackground(BigNumberBannerBack->size())), "BigBallBanner");
     using namespace artwork::sizes;
-    const QRectF keyPlace = pixelsOf(kKeyOverBigLeft, kKeyOverBigTop, kKeyTile);
+    const QRectF keyPlace = keyOverCurrentNumber(true);
     CurrentNumberIMGBIG =
         makeImage(BigNumberBannerBack, 960, 0, 5150, 3660, "CurrentReady",
                   [keyPlace](QSize s) { return artwork::readyBall(s, "Current Number", keyPlace); });

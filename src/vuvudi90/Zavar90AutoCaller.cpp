@@ -27,7 +27,7 @@ void Zavar90::AutoCall_Timer() {
     AutoCall->setEnabled(false);
     showCountdownPicture(0);
     CallANumberButton_Click();
-    autoCaller.callMade(!draw.gameOver());
+    autoCaller.restartCountdown();
     if (autoCallerOn()) AutoCall->setEnabled(true);
 }
 

@@ -66,24 +66,22 @@ TEST(AutoCallerRule, CallsOnEveryNthTickAtEverySpeed) {
             const AutoCaller::Tick call = a.tick(true);
             EXPECT_EQ(call.action, Action::Call);
             EXPECT_EQ(call.left, 0);
-            EXPECT_TRUE(a.callMade(true));
+            a.restartCountdown();
             EXPECT_EQ(a.CountdownTimelbl, std::to_string(n));
         }
     }
 }
 
-// How the caller ends with the game: it refuses to start and stops with the call that
-// leaves nothing, as the 75-number board asks it; a tick of an ended game, which is
-// how the 90-number board's caller ends, switches it off.
+// How the caller ends with the game: a tick of an ended game switches it off and keeps
+// the countdown. (The 75-number board, which stops the caller with the call that leaves
+// nothing and never starts it for such a game, is checked on the board.)
 TEST(AutoCallerRule, EndsWithTheGame) {
     AutoCaller a(3);
-    EXPECT_TRUE(a.mayStart(true));
-    EXPECT_FALSE(a.mayStart(false));
     a.tick(true);
     a.tick(true);
     EXPECT_EQ(a.tick(true).action, Action::Call);
-    EXPECT_FALSE(a.callMade(false));
-    EXPECT_EQ(a.CountdownTimelbl, "3");  // restarted all the same
+    a.restartCountdown();
+    EXPECT_EQ(a.CountdownTimelbl, "3");
     // a tick of an ended game switches off and keeps the countdown
     const AutoCaller::Tick off = a.tick(false);
     EXPECT_EQ(off.action, Action::SwitchOff);

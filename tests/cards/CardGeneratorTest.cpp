@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iostream>
 #include <optional>
 
 #include "cards/CardGenerator.h"
@@ -275,11 +274,7 @@ TEST(CardFolder, TellsWhetherANewPagesCardsCanBeWritten) {
         std::optional<test::ReadOnlyFolder> readOnly;
         if (c.readOnly) {
             readOnly.emplace(root.path() / c.readOnly);
-            if (!readOnly->refuses()) {
-                std::cout << "[  SKIPPED ROW ] " << c.name
-                          << ": a read-only folder takes files here (root)\n";
-                continue;
-            }
+            if (readOnly->skipsRow(c.name)) continue;
         }
         const auto before = root.snapshot();
         test::ScriptedRandom random;

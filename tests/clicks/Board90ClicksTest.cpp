@@ -1,8 +1,6 @@
 // Real clicks on the 90-number board, its pattern chooser and its card sheets.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "app/About.h"
 #include "app/HelpStuff.h"
 #include "clicks/ClickScenes.h"
@@ -19,28 +17,12 @@ using test::opens;
 struct Board90 : test::OverBoard90<Zavar90> {
     explicit Board90(test::TestServices& services)
         : OverBoard90(services), interval(w.autoCaller.interval()) {}
-    int interval;                           // the automatic caller's seconds as the board opened
-    std::filesystem::path spokenByTheCall;  // the sound of callOne's call
+    int interval;  // the automatic caller's seconds as the board opened
 };
 
-void callOne(Board90& s) {
-    s.w.CallANumberButton_Click();
-    if (!s.t.sound.played.empty()) s.spokenByTheCall = s.t.sound.played.back();
-    s.t.sound.played.clear();
-}
-
-void oneBallCalledAndSpoken(Board90& s) {
-    EXPECT_EQ(s.w.draw.List2.size(), 1u);
-    EXPECT_EQ(s.t.sound.played.size(), 1u);
-}
-
-// After callOne: no new ball, and the ball the call spoke is spoken again.
-void ballSpokenAgain(Board90& s) {
-    oneBallCalledAndSpoken(s);
-    EXPECT_FALSE(s.spokenByTheCall.empty()) << "the call spoke nothing";
-    if (s.t.sound.played.empty()) return;  // counted above
-    EXPECT_EQ(s.t.sound.played.front().string(), s.spokenByTheCall.string());
-}
+const auto callOne = test::callOne<Board90>;
+const auto oneBallCalledAndSpoken = test::oneBallCalledAndSpoken<Board90>;
+const auto ballSpokenAgain = test::ballSpokenAgain<Board90>;
 
 // Every control of the board, whatever size the caller gives the window.
 test::ClickTable<Board90> board90Rows() {

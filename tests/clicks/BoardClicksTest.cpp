@@ -3,8 +3,6 @@
 // list panel. Each part of the board has one table; a state joins the parts it shows.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "app/HelpStuff.h"
 #include "app/Welcome.h"
 #include "cards/CardTracking.h"
@@ -26,33 +24,15 @@ namespace {
 using test::closes;
 using test::opens;
 
-struct Board : test::OverBoard75<Zavar75V3> {
-    using OverBoard75::OverBoard75;
-    std::filesystem::path spokenByTheCall;  // the sound of callOne's call
-};
+using Board = test::OverBoard75<Zavar75V3>;
 using Row = test::ClickRow<Board>;
 using Table = test::ClickTable<Board>;
 
 // ---- States and effects the rows share ----------------------------------------------------------
 
-void callOne(Board& s) {
-    s.w.CallANumberButton_Click();
-    if (!s.t.sound.played.empty()) s.spokenByTheCall = s.t.sound.played.back();
-    s.t.sound.played.clear();
-}
-
-void oneBallCalledAndSpoken(Board& s) {
-    EXPECT_EQ(s.w.draw.CalledList().size(), 1u);
-    EXPECT_EQ(s.t.sound.played.size(), 1u);
-}
-
-// After callOne: no new ball, and the ball the call spoke is spoken again.
-void ballSpokenAgain(Board& s) {
-    oneBallCalledAndSpoken(s);
-    EXPECT_FALSE(s.spokenByTheCall.empty()) << "the call spoke nothing";
-    if (s.t.sound.played.empty()) return;  // counted above
-    EXPECT_EQ(s.t.sound.played.front().string(), s.spokenByTheCall.string());
-}
+const auto callOne = test::callOne<Board>;
+const auto oneBallCalledAndSpoken = test::oneBallCalledAndSpoken<Board>;
+const auto ballSpokenAgain = test::ballSpokenAgain<Board>;
 
 void startPictureShown(Board& s) {
     EXPECT_TRUE(s.w.CurrentNumberIMG->picturePath().endsWith("Start.bmp"));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
+
 #include "app/Welcome.h"
 #include "support/ClickSupport.h"
 #include "vuvudi75/Zavar75V3.h"
@@ -19,6 +22,8 @@ struct OverBoard75 {
     Zavar75V3& board;
     Window& w;
     Window& window() { return w; }
+    std::filesystem::path spokenByTheCall;  // the sound of callOne's call
+    std::size_t ballsCalled() const { return board.draw.CalledList().size(); }
 };
 
 // The same over the 90-number board.
@@ -32,6 +37,32 @@ struct OverBoard90 {
     Zavar90& board;
     Window& w;
     Window& window() { return w; }
+    std::filesystem::path spokenByTheCall;  // the sound of callOne's call
+    std::size_t ballsCalled() const { return board.draw.List2.size(); }
 };
+
+// The same for either board: one ball called, the sound it spoke kept and the sounds
+// cleared, so a row can check what its command speaks.
+template <class Scene>
+void callOne(Scene& s) {
+    s.board.CallANumberButton_Click();
+    if (!s.t.sound.played.empty()) s.spokenByTheCall = s.t.sound.played.back();
+    s.t.sound.played.clear();
+}
+
+template <class Scene>
+void oneBallCalledAndSpoken(Scene& s) {
+    EXPECT_EQ(s.ballsCalled(), 1u);
+    EXPECT_EQ(s.t.sound.played.size(), 1u);
+}
+
+// After callOne: no new ball, and the ball the call spoke is spoken again.
+template <class Scene>
+void ballSpokenAgain(Scene& s) {
+    oneBallCalledAndSpoken(s);
+    EXPECT_FALSE(s.spokenByTheCall.empty()) << "the call spoke nothing";
+    if (s.t.sound.played.empty()) return;  // counted above
+    EXPECT_EQ(s.t.sound.played.front().string(), s.spokenByTheCall.string());
+}
 
 }  // namespace vuvudi::test

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <optional>
 #include <set>
@@ -472,11 +471,7 @@ TEST(PrintRunStoredCards, CardsThatWereNeverNumberedOrStoredAreNeverPrinted) {
         } else {
             fs::create_directories(t.files().path() / "GeneratedCards");
             readOnly.emplace(t.files().path() / "GeneratedCards");
-            if (!readOnly->refuses()) {
-                std::cout << "[  SKIPPED ROW ] " << c.name
-                          << ": a read-only folder takes files here (root)\n";
-                continue;
-            }
+            if (readOnly->skipsRow(c.name)) continue;
         }
         PrintPatternV5& w = t.forms().get<PrintPatternV5>();
         w.PrintOutCardButton_Click();

@@ -1,6 +1,7 @@
 #include "support/LogicSupport.h"
 
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <sstream>
 
@@ -53,6 +54,12 @@ bool ReadOnlyFolder::refuses() const {
     std::error_code ec;
     fs::remove(trial, ec);
     return !made;
+}
+
+bool ReadOnlyFolder::skipsRow(const char* row) const {
+    if (refuses()) return false;
+    std::cout << "[  SKIPPED ROW ] " << row << ": a read-only folder takes files here (root)\n";
+    return true;
 }
 
 void TempFolder::write(const std::string& relative, const std::string& content) const {

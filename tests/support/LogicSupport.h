@@ -58,7 +58,8 @@ private:
 };
 
 // Takes the write permission from a folder while it lives. Root still writes there, so
-// a case that needs a folder refusing files asks `refuses()` first and is skipped when not.
+// a case that needs a folder refusing files asks `refuses()` first and is skipped when not
+// (`skipsRow` says so on the test's output).
 class ReadOnlyFolder {
 public:
     explicit ReadOnlyFolder(std::filesystem::path folder);
@@ -67,6 +68,8 @@ public:
     ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
     // Whether a new file in the folder is refused.
     bool refuses() const;
+    // Whether the table row `row` must be skipped, the folder taking files all the same.
+    bool skipsRow(const char* row) const;
 
 private:
     std::filesystem::path folder_;
